@@ -1,0 +1,84 @@
+#pragma once
+// Integer array and table operations, the text syntax of numbers, ranges, groups and codes,
+// and combinatorics. Plain functions without state; the lottery's K and N are passed in.
+#include "common/types.h"
+#include <QtGlobal>
+
+// ---- element and array operations
+int ArraySum(const iArray &a);
+int ArrayExtreme(const iArray &a, bool largest);
+bool IsAllZero(const iArray &a);
+bool SameNumbers(const iArray &a, const iArray &b, bool ordered);
+bool InArray(int value, const iArray &a);
+int CountMatches(const iArray &a, const iArray &b);
+iArray &AddToArray(iArray &a, int value);
+iArray &AppendArray(iArray &a, const iArray &b);
+iArray MakePair(int x, int y);
+iArray CopyArray(const iArray &a);
+iArray ReversedArray(const iArray &a);
+iArray &SortedArray(iArray &a, bool ascending);
+void SortArray(iArray &a, bool ascending);
+void SwapInts(int &x, int &y);
+void RemoveDuplicates(iArray &a);
+void NormalizeNumbers(iArray &a, int lottoN);
+iArray IntersectArrays(const iArray &src, const iArray &set);
+iArray DropLast(const iArray &a, int count);
+iArray DeleteFromArray(const iArray &a, int index, int count);
+iArray InsertIntoArray(const iArray &a, int index, int value);
+iArray AllNumbers(int lottoN);
+bArray &AddToBoolArray(bArray &f, bool flag);
+
+// ---- table operations
+iArray GetRow(const iArray2D &t, int row, int skipFront, int skipBack);
+void AddRow(iArray2D &t, const iArray &a);
+void AppendRows(iArray2D &t, const iArray2D &u);
+void SetRow(iArray2D &t, const iArray &a, int row);
+iArray GetColumn(const iArray2D &t, int col);
+void RemoveEmptyRows(iArray2D &t);
+iArray2D CopyTable(const iArray2D &t);
+void SortRowsByColumn(iArray2D &t, int col, bool ascending); // stable
+iArray2D ParseLinesToTable(const QStringList &lines);
+int CountInTable(int value, const iArray2D &t);
+double TopBottomRatio(iArray &a);
+double PoolBalanceRatio(const iArray2D &t, int lottoN);
+// Clipboard text of a table: each number followed by one blank, lines ended by "\n".
+QString TableToText(const iArray2D &t);
+// Table from clipboard text: split into lines, then ParseLinesToTable.
+iArray2D TableFromText(const QString &text);
+
+// ---- text syntax. Edit-field operations return the value and the field's new text.
+iArray ParseNumbers(const QString &text);
+iArray ParseRangeText(const QString &text);          // unsigned range syntax, result is a set
+iArray ParseRangeSigned(const QString &text);        // signed range syntax (ParseRangeControl)
+QString FormatRange(const iArray &set);
+
+template <typename T> struct Edited {
+    T value;
+    QString text; // the normal form to write back into the field
+};
+Edited<iArray> ParseRangeEdit(const QString &text);
+Edited<iArray> ParseNumbersEdit(const QString &text, int lottoN);
+Edited<iArray2D> ParseRangeGroupsEdit(const QString &text);
+Edited<iArray> ParseRangeControl(const QString &text);
+Edited<iArray2D> ParseRangeGroupsControl(const QString &text);
+Edited<iArray2D> ParseCodesEdit(const QString &text);
+QString ShowNumbersText(const iArray &a);            // " 1 2 3 "; empty array gives " "
+QString ReverseEditNumbers(const QString &text);     // new field text
+Edited<iArray> GetAvailableNumbers(const QString &fieldText, int lottoN);
+QString ResetAvailableNumbersText(int lottoN);
+
+// ---- combinatorics
+double Factorial(int n);
+// C(n, k) computed by the multiplicative form, exact as long as the result fits a double's
+// 53-bit mantissa; 0 if k > n or k < 0.
+double Binomial(int k, int n);
+// Exact C(n, k) as a 64-bit integer; saturates at INT64_MAX.
+qint64 BinomialInt(int k, int n);
+double OddsOfExactMatch(int N, int K, int M);
+int MeanIntervalX10(int A, int B, int lottoK, int lottoN);
+void NextCombinationIndex(iArray &idx, int N);
+void NextCombinationOf(iArray &comb, const iArray &pool);
+iArray2D AllCombinations(const iArray &values, int k);
+
+// Round half to even, as every rounding of the reports.
+int RoundHalfEven(double x);

@@ -1,0 +1,1 @@
+// Window sources live in this folder.
