@@ -24,7 +24,10 @@ struct ControlDef {
     const char *itemsEng = ""; // combo items separated by '|'
     const char *itemsRus = "";
     const char *group = "";    // radio group name
+    bool sameRow = false;      // placed on the row of the previous control (a label before or
+                               // after a spin, two buttons side by side)
 };
+// A spin with min == max == 0 has its range set at run time (seNextTira): no clamping.
 
 struct PanelDef {
     const char *name;          // PanelHotCold, ...
@@ -33,8 +36,13 @@ struct PanelDef {
     std::vector<ControlDef> controls;
 };
 
-// Every panel described as data, in one list.
+// Every panel described as data, in one list (panels.cpp, AllPanelDefs: one line per panel).
 const std::vector<const PanelDef *> &AllPanelDefs();
+
+// ---- Panel tables. Each Part defines its panel's table in its own unit and declares it here.
+const PanelDef &MainPanelDef();     // PanelMain (Part 1.3)
+const PanelDef &SettingsPanelDef(); // PanelSettings (Part 1.2)
+
 const PanelDef *FindPanelDef(const QString &name);
 // The panel and control of a control name; nullptr when unknown.
 const ControlDef *FindControlDef(const QString &controlName, const PanelDef **panel = nullptr);
