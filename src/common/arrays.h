@@ -41,13 +41,21 @@ iArray2D ParseLinesToTable(const QStringList &lines);
 int CountInTable(int value, const iArray2D &t);
 double TopBottomRatio(iArray &a);
 double PoolBalanceRatio(const iArray2D &t, int lottoN);
-// Clipboard text of a table: each number followed by one blank, lines ended by "\n".
-QString TableToText(const iArray2D &t);
-// Table from clipboard text: split into lines, then ParseLinesToTable.
+// Clipboard text of a table: each number followed by one blank («1 2 3 »), every line ended by
+// `eol` (Part 1.4 of the requirements names CR LF for the Windows clipboard; "\n" is the
+// default here).
+QString TableToText(const iArray2D &t, const QString &eol = QStringLiteral("\n"));
+// Table from clipboard text: split into lines (LF, CR LF or CR), then ParseLinesToTable.
 iArray2D TableFromText(const QString &text);
 
 // ---- text syntax. Edit-field operations return the value and the field's new text.
+// Maximal runs of the ASCII digits 0-9, in order; a run too large for a 32-bit signed integer
+// is skipped. Every other character separates.
 iArray ParseNumbers(const QString &text);
+// Range syntax. Bound on hostile input: the values filled in between neighbouring segments are
+// limited to RangeFillLimit for the whole text; a range whose fill would go past that limit
+// contributes only its two end numbers (so « 1 .. 2000000000» gives [1, 2000000000]).
+constexpr qint64 RangeFillLimit = 1000000;
 iArray ParseRangeText(const QString &text);          // unsigned range syntax, result is a set
 iArray ParseRangeSigned(const QString &text);        // signed range syntax (ParseRangeControl)
 QString FormatRange(const iArray &set);
@@ -68,9 +76,10 @@ Edited<iArray> GetAvailableNumbers(const QString &fieldText, int lottoN);
 QString ResetAvailableNumbersText(int lottoN);
 
 // ---- combinatorics
-double Factorial(int n);
+double Factorial(int n); // n! by repeated multiplication; 1 for n <= 1; +inf from n = 171
 // C(n, k) computed by the multiplicative form, exact as long as the result fits a double's
-// 53-bit mantissa; 0 if k > n or k < 0.
+// 53-bit mantissa (correctly rounded up to 2^64, relative error ~1e-18 beyond); 0 if k > n or
+// k < 0 or n < 0. A result beyond the double range (n above ~1030) is +infinity, never 0.
 double Binomial(int k, int n);
 // Exact C(n, k) as a 64-bit integer; saturates at INT64_MAX.
 qint64 BinomialInt(int k, int n);
@@ -78,7 +87,12 @@ double OddsOfExactMatch(int N, int K, int M);
 int MeanIntervalX10(int A, int B, int lottoK, int lottoN);
 void NextCombinationIndex(iArray &idx, int N);
 void NextCombinationOf(iArray &comb, const iArray &pool);
-iArray2D AllCombinations(const iArray &values, int k);
+// Every k-element selection of values by position, lexicographic. k = 0 gives one empty row;
+// k < 0 or k > size gives no rows. Refuses (returns no rows) when C(size, k) > maxRows: it is a
+// helper for small sets and allocates every row at once.
+constexpr qint64 AllCombinationsLimit = 1000000;
+iArray2D AllCombinations(const iArray &values, int k, qint64 maxRows = AllCombinationsLimit);
 
-// Round half to even, as every rounding of the reports.
+// Round half to even, as every rounding of the reports (std::nearbyint under the default
+// rounding mode). Saturates to INT_MIN/INT_MAX outside the int range; NaN gives 0.
 int RoundHalfEven(double x);
