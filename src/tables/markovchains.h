@@ -9,6 +9,7 @@
 #include "common/report.h"
 #include "common/types.h"
 #include <QString>
+#include <utility>
 #include <vector>
 
 // Largest number of cells (rows x columns, headings excluded) of a Markov table.
@@ -60,7 +61,7 @@ public:
     QString RefusalMessage(Lang lang) const;
 
 private:
-    void BuildFromPairs(std::vector<qint64> &keys); // keys: (first << 32) | (uint32)second
+    void BuildFromPairs(const std::vector<std::pair<int, int>> &pairs);
     qint64 refusedRows_ = 0;
     qint64 refusedCols_ = 0;
 };
