@@ -25,9 +25,9 @@ const std::vector<MenuCommand> &MenuTable()
         {"menuHotCold", 2, {kMain, kResult, "PanelHotCold"}, "hotcold", SetsNextMax},
         {"menuEven", 7, {kMain, kResult, "PanelEven"}, "even", SetsNextMax},
         {"menuSleepy", 9, {kMain, kResult, "PanelSleepy"}, "sleepy", SetsNextMax},
-        {"menuFirstBall", 10, {kMain, kResult, "PanelFirstBall"}, "firstball", SetsNextMax},
+        {"menuFirstBall", 10, {kMain, kResult, "PanelFirstBall"}, "firstlast", SetsNextMax},
         {"menuKarnauh", 5, {kMain, "PanelKarnauh", kResult}, "karnauh"},
-        {"menuSummaBalls", 11, {kMain, kResult, "PanelSummaBalls"}, "summaballs", SetsNextMax},
+        {"menuSummaBalls", 11, {kMain, kResult, "PanelSummaBalls"}, "sum", SetsNextMax},
         {"menuKadry", 20, {kMain, kResult, "PanelKadry"}, "kadry"},
         {"menuIntervals", 4, {kMain, kResult, "PanelIntervals"}, "intervals", SetsNextMax},
         {"menuRepeats", 8, {kMain, kResult, "PanelLastTira"}, "repeats", SetsNextMax},
@@ -209,8 +209,8 @@ const std::vector<ModeReport> &ModeTable()
         {7, "even"},        // 4.2
         {8, "repeats"},     // 4.6
         {9, "sleepy"},      // 4.2
-        {10, "firstball"},  // 4.4
-        {11, "summaballs"}, // 4.3
+        {10, "firstlast"},  // 4.4
+        {11, "sum"}, // 4.3
         {13, "differences"}, // 4.7
         {19, "sumforbets"}, // 4.3
         {20, "kadry"},      // 4.10

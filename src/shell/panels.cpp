@@ -15,6 +15,9 @@ const std::vector<const PanelDef *> &AllPanelDefs()
     static const std::vector<const PanelDef *> all = {
         &MainPanelDef(),     // Part 1.3
         &SettingsPanelDef(), // Part 1.2
+        &FirstBallPanelDef(),  // Part 4.4
+        &SummaBallsPanelDef(), // Part 4.3
+        &SumForBetsPanelDef(), // Part 4.3
         // &HotColdPanelDef(),  // Part 4.1 (one line per panel)
     };
     return all;
