@@ -19,6 +19,9 @@ const std::vector<const PanelDef *> &AllPanelDefs()
         &SummaBallsPanelDef(), // Part 4.3
         &SumForBetsPanelDef(), // Part 4.3
         // &HotColdPanelDef(),  // Part 4.1 (one line per panel)
+        &HotColdPanelDef(),  // analyses/HotCold
+        &EvenPanelDef(),     // analyses/ChetnieAndSleepy
+        &SleepyPanelDef(),   // analyses/ChetnieAndSleepy
     };
     return all;
 }

@@ -42,6 +42,9 @@ const std::vector<const PanelDef *> &AllPanelDefs();
 // ---- Panel tables. Each Part defines its panel's table in its own unit and declares it here.
 const PanelDef &MainPanelDef();     // PanelMain (Part 1.3)
 const PanelDef &SettingsPanelDef(); // PanelSettings (Part 1.2)
+const PanelDef &HotColdPanelDef();  // PanelHotCold (analyses/HotCold)
+const PanelDef &EvenPanelDef();     // PanelEven (analyses/ChetnieAndSleepy)
+const PanelDef &SleepyPanelDef();   // PanelSleepy (analyses/ChetnieAndSleepy)
 const PanelDef &FirstBallPanelDef();  // PanelFirstBall (Part 4.4, analyses/FirstLastBall)
 const PanelDef &SummaBallsPanelDef(); // PanelSummaBalls (Part 4.3, analyses/SummaBallsTira)
 const PanelDef &SumForBetsPanelDef(); // PanelSumForBets (Part 4.3, analyses/SummaBallsTira)
