@@ -1,6 +1,12 @@
+// drawmancer-cli: prints Drawmancer's reports on a terminal. Runs without a display.
+#include "cli/cli.h"
+
 #include <QCoreApplication>
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    return 0;
+    QCoreApplication::setApplicationName(QStringLiteral("drawmancer-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("3.13"));
+    return RunCli(QCoreApplication::arguments());
 }

@@ -2,6 +2,7 @@
 // The lottery value handed to every computation: K of N, the draws and derived numbers.
 #include "common/types.h"
 #include <QtGlobal>
+#include <climits>
 
 struct Lottery {
     int K = 0; // numbers drawn per draw
@@ -12,7 +13,9 @@ struct Lottery {
     int firstDrawNumber = 1; // draw number of the first row; 1 when empty
     int nextDrawMax = 1;     // last draw number + 1; 1 when empty
 
-    // Recomputes firstDrawNumber and nextDrawMax from the table.
+    // Recomputes firstDrawNumber and nextDrawMax from the table. A checked table never ends at
+    // INT_MAX (CheckDrawsTable refuses that draw number); an unchecked one saturates there
+    // instead of overflowing.
     void ComputeDerived()
     {
         if (draws.empty() || draws.front().empty() || draws.back().empty()) {
@@ -20,7 +23,8 @@ struct Lottery {
             nextDrawMax = 1;
         } else {
             firstDrawNumber = draws.front()[0];
-            nextDrawMax = draws.back()[0] + 1; // a checked table never ends at INT_MAX
+            const int last = draws.back()[0];
+            nextDrawMax = last == INT_MAX ? INT_MAX : last + 1;
         }
     }
     bool Empty() const { return draws.empty(); }

@@ -1,0 +1,351 @@
+// drawmancer-cli: parses the arguments, loads FILE exactly as the window does, runs one command
+// of the table (commands.cpp) and prints its report in the chosen format.
+#include "cli/cli.h"
+
+#include "cli/commands.h"
+#include "common/arrays.h"
+#include "common/report.h"
+#include "shell/drawsfile.h"
+#include "shell/panels.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QSet>
+#include <cstdio>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#define DM_ISATTY(fd) _isatty(fd)
+#define DM_FILENO(f) _fileno(f)
+#else
+#include <unistd.h>
+#define DM_ISATTY(fd) isatty(fd)
+#define DM_FILENO(f) fileno(f)
+#endif
+
+namespace {
+
+const QString kProgram = QStringLiteral("drawmancer-cli");
+
+void Write(FILE *f, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), f);
+    std::fflush(f);
+}
+
+// A message as the window shows it in a box: the sentences of a composed message (joined by a
+// carriage return) each on a line of their own.
+void WriteMessage(const QString &message)
+{
+    Write(stderr, message.split(QLatin1Char('\r')).join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+int UsageError(const QString &message)
+{
+    Write(stderr, kProgram + QStringLiteral(": ") + message + QStringLiteral("\nTry '") + kProgram +
+                      QStringLiteral(" --help' for more information.\n"));
+    return CliUsage;
+}
+
+enum class Format { Text, Ansi, Html, Json };
+
+bool ParseFormat(const QString &text, Format *f)
+{
+    if (text == QLatin1String("text")) *f = Format::Text;
+    else if (text == QLatin1String("ansi")) *f = Format::Ansi;
+    else if (text == QLatin1String("html")) *f = Format::Html;
+    else if (text == QLatin1String("json")) *f = Format::Json;
+    else return false;
+    return true;
+}
+
+// ANSI colours by default only on a terminal, and never when NO_COLOR is set (non-empty).
+Format DefaultFormat()
+{
+    if (DM_ISATTY(DM_FILENO(stdout)) && qEnvironmentVariableIsEmpty("NO_COLOR")) return Format::Ansi;
+    return Format::Text;
+}
+
+QString Render(const Report &r, Format f, const QString &title)
+{
+    switch (f) {
+    case Format::Text: return RenderText(r);
+    case Format::Ansi: return RenderAnsi(r);
+    case Format::Html: return RenderHtml(r, title);
+    case Format::Json: return RenderJson(r);
+    }
+    return RenderText(r);
+}
+
+bool IsOptionControl(CtlKind k)
+{
+    return k == CtlKind::Spin || k == CtlKind::Check || k == CtlKind::Edit || k == CtlKind::Combo ||
+           k == CtlKind::Radio;
+}
+
+// One help line per option control of a panel: name, accepted values, default, caption.
+QStringList ControlHelpLines(const PanelDef &panel)
+{
+    QStringList lines;
+    const ControlDef *label = nullptr; // the label just before a control names it
+    for (const ControlDef &c : panel.controls) {
+        if (c.kind == CtlKind::Label) {
+            label = &c;
+            continue;
+        }
+        const ControlDef *before = label;
+        label = nullptr;
+        if (!IsOptionControl(c.kind)) continue;
+        QString values;
+        switch (c.kind) {
+        case CtlKind::Spin:
+            values = (c.min == 0 && c.max == 0) ? QStringLiteral("number")
+                                                : QStringLiteral("%1..%2").arg(c.min).arg(c.max);
+            break;
+        case CtlKind::Check: values = QStringLiteral("0|1"); break;
+        case CtlKind::Radio:
+            values = QStringLiteral("0|1");
+            if (*c.group) values += QStringLiteral(" (group %1)").arg(QLatin1String(c.group));
+            break;
+        case CtlKind::Combo: {
+            const QStringList items = ComboItems(c, Lang::Eng);
+            QStringList numbered;
+            for (qsizetype i = 0; i < items.size(); ++i)
+                numbered << QStringLiteral("%1=%2").arg(i).arg(items[i]);
+            values = numbered.isEmpty() ? QStringLiteral("index") : numbered.join(QStringLiteral(", "));
+            break;
+        }
+        default: values = QStringLiteral("text"); break;
+        }
+        QString caption = QString::fromUtf8(c.eng);
+        if (caption.isEmpty() && before && c.sameRow) caption = QString::fromUtf8(before->eng);
+        if (caption.isEmpty()) caption = QString::fromUtf8(c.hintEng);
+        lines << QStringLiteral("      %1  %2, default \"%3\"%4")
+                     .arg(QLatin1String(c.name), values, QString::fromUtf8(c.def),
+                          caption.isEmpty() ? QString() : QStringLiteral("  ") + caption);
+    }
+    return lines;
+}
+
+QString CommandsHelp()
+{
+    QString h = QStringLiteral("\nCommands:\n");
+    for (const CommandDef &cmd : AllCommands()) {
+        QString head = QStringLiteral("  ") + QLatin1String(cmd.name);
+        for (const CliOptionDef &o : cmd.options) {
+            head += QStringLiteral(" [--") + QLatin1String(o.name);
+            if (*o.valueName) head += QLatin1Char(' ') + QLatin1String(o.valueName);
+            head += QLatin1Char(']');
+        }
+        if (*cmd.argsSyntax) head += QLatin1Char(' ') + QLatin1String(cmd.argsSyntax);
+        h += head + QLatin1Char('\n');
+        h += QStringLiteral("      ") + QString::fromUtf8(cmd.helpEng) + QLatin1Char('\n');
+        for (const CliOptionDef &o : cmd.options) {
+            QString line = QStringLiteral("      --") + QLatin1String(o.name);
+            if (*o.valueName) line += QLatin1Char(' ') + QLatin1String(o.valueName);
+            line += QStringLiteral("  ") + QString::fromUtf8(o.helpEng);
+            if (*o.control) line += QStringLiteral(" (sets %1)").arg(QLatin1String(o.control));
+            h += line + QLatin1Char('\n');
+        }
+        for (const char *panelName : cmd.panels) {
+            const PanelDef *panel = FindPanelDef(QLatin1String(panelName));
+            if (!panel) continue;
+            h += QStringLiteral("    Controls of %1 (--set NAME=VALUE):\n").arg(QLatin1String(panelName));
+            for (const QString &l : ControlHelpLines(*panel)) h += l + QLatin1Char('\n');
+        }
+    }
+    h += QStringLiteral(
+        "\nFILE's name gives K and N (5x36.txt, 6 of 45.txt). Messages that the window shows in a\n"
+        "box go to standard error, one sentence a line. Exit status: 0 success, 1 invalid draws\n"
+        "file or file name, 2 usage error.\n");
+    return h;
+}
+
+} // namespace
+
+int RunCli(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Loads the draws FILE exactly as the Drawmancer window does, runs COMMAND and prints its\n"
+        "report."));
+    const QCommandLineOption helpOpt(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                     QStringLiteral("Shows this help: the options, the commands and "
+                                                    "the controls each command reads."));
+    const QCommandLineOption versionOpt(QStringLiteral("version"), QStringLiteral("Shows the version."));
+    const QCommandLineOption langOpt(QStringLiteral("lang"),
+                                     QStringLiteral("Language of reports and messages (default eng)."),
+                                     QStringLiteral("eng|rus"), QStringLiteral("eng"));
+    const QCommandLineOption drawOpt(QStringLiteral("draw"),
+                                     QStringLiteral("The next draw D, from the first draw of FILE to the "
+                                                    "last + 1 (the default)."),
+                                     QStringLiteral("D"));
+    const QCommandLineOption availableOpt(QStringLiteral("available"),
+                                          QStringLiteral("The available numbers (default: all 1..N)."),
+                                          QStringLiteral("TEXT"));
+    const QCommandLineOption setOpt(QStringLiteral("set"),
+                                    QStringLiteral("Sets a panel control by its name (repeatable); "
+                                                   "the commands list their controls below."),
+                                    QStringLiteral("CONTROL=VALUE"));
+    const QCommandLineOption formatOpt(QStringLiteral("format"),
+                                       QStringLiteral("How the report is printed: text, ansi (colours; "
+                                                      "the default on a terminal unless NO_COLOR is "
+                                                      "set), html (a standalone page) or json (lines "
+                                                      "and highlight spans)."),
+                                       QStringLiteral("text|ansi|html|json"));
+    parser.addOption(helpOpt);
+    parser.addOption(versionOpt);
+    parser.addOption(langOpt);
+    parser.addOption(drawOpt);
+    parser.addOption(availableOpt);
+    parser.addOption(setOpt);
+    parser.addOption(formatOpt);
+
+    // The commands' own options, each name registered once (commands may share a name); they
+    // are listed under their commands in the help, not among the global options.
+    QHash<QString, QString> optionValueName; // name -> value name ("" for a flag)
+    for (const CommandDef &cmd : AllCommands()) {
+        for (const CliOptionDef &o : cmd.options) {
+            const QString name = QLatin1String(o.name);
+            if (optionValueName.contains(name)) continue;
+            optionValueName.insert(name, QLatin1String(o.valueName));
+            QCommandLineOption opt(name, QString::fromUtf8(o.helpEng), QLatin1String(o.valueName));
+            opt.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(opt);
+        }
+    }
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("The draws file; its name gives K and N (6x45.txt)."));
+    parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("One of the commands below."),
+                                 QStringLiteral("COMMAND [ARGS...]"));
+
+    if (!parser.parse(arguments)) return UsageError(parser.errorText());
+    if (parser.isSet(helpOpt)) {
+        Write(stdout, parser.helpText() + CommandsHelp());
+        return CliOk;
+    }
+    if (parser.isSet(versionOpt)) {
+        Write(stdout, kProgram + QStringLiteral(" 3.13\n"));
+        return CliOk;
+    }
+
+    // ---- everything that can be checked without the file
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() < 2) return UsageError(QStringLiteral("FILE and COMMAND are required."));
+    const QString path = positional[0];
+    const QString commandName = positional[1];
+    const QStringList extraArgs = positional.mid(2);
+
+    const QString langText = parser.value(langOpt);
+    if (langText != QLatin1String("eng") && langText != QLatin1String("rus"))
+        return UsageError(QStringLiteral("--lang takes eng or rus, not \"%1\".").arg(langText));
+    const Lang lang = LangFromCode(langText);
+
+    Format format = DefaultFormat();
+    if (parser.isSet(formatOpt) && !ParseFormat(parser.value(formatOpt), &format))
+        return UsageError(QStringLiteral("--format takes text, ansi, html or json, not \"%1\".")
+                              .arg(parser.value(formatOpt)));
+
+    const CommandDef *cmd = FindCommand(commandName);
+    if (!cmd) {
+        QStringList names;
+        for (const CommandDef &c : AllCommands()) names << QLatin1String(c.name);
+        return UsageError(QStringLiteral("unknown command \"%1\"; the commands are: %2.")
+                              .arg(commandName, names.join(QStringLiteral(", "))));
+    }
+    if (!extraArgs.isEmpty() && !*cmd->argsSyntax)
+        return UsageError(QStringLiteral("unexpected argument \"%1\" after command %2.")
+                              .arg(extraArgs.first(), commandName));
+
+    ControlValues values;
+    // The command's own options; an option of another command is a usage error.
+    QHash<QString, QString> cmdOptions;
+    QSet<QString> ownNames;
+    for (const CliOptionDef &o : cmd->options) ownNames.insert(QLatin1String(o.name));
+    for (auto it = optionValueName.constBegin(); it != optionValueName.constEnd(); ++it) {
+        if (!parser.isSet(it.key())) continue;
+        if (!ownNames.contains(it.key()))
+            return UsageError(QStringLiteral("--%1 is not an option of command %2.").arg(it.key(), commandName));
+        cmdOptions.insert(it.key(), it.value().isEmpty() ? QStringLiteral("1") : parser.value(it.key()));
+    }
+
+    // --set NAME=VALUE, validated against the panel tables. seNextTira and poleSharyEnable are the
+    // same as --draw and --available.
+    bool drawGiven = parser.isSet(drawOpt);
+    QString drawText = parser.value(drawOpt);
+    bool availableGiven = parser.isSet(availableOpt);
+    QString availableInput = parser.value(availableOpt);
+    for (const QString &assignment : parser.values(setOpt)) {
+        const qsizetype eq = assignment.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            return UsageError(QStringLiteral("--set takes CONTROL=VALUE, not \"%1\".").arg(assignment));
+        const QString name = assignment.left(eq).trimmed();
+        const QString value = assignment.mid(eq + 1);
+        const QString error = ValidateControlValue(name, value);
+        if (!error.isEmpty()) return UsageError(QStringLiteral("--set %1: %2.").arg(assignment, error));
+        if (name == QLatin1String("seNextTira")) {
+            if (drawGiven) return UsageError(QStringLiteral("the draw is given twice (--draw, --set seNextTira)."));
+            drawGiven = true;
+            drawText = value;
+        } else if (name == QLatin1String("poleSharyEnable")) {
+            if (availableGiven)
+                return UsageError(
+                    QStringLiteral("the available numbers are given twice (--available, --set poleSharyEnable)."));
+            availableGiven = true;
+            availableInput = value;
+        } else {
+            values.Set(name, value);
+        }
+    }
+    // Friendly options that stand for a control.
+    for (const CliOptionDef &o : cmd->options) {
+        if (!*o.control || !cmdOptions.contains(QLatin1String(o.name))) continue;
+        const QString value = cmdOptions.value(QLatin1String(o.name));
+        const QString error = ValidateControlValue(QLatin1String(o.control), value);
+        if (!error.isEmpty()) return UsageError(QStringLiteral("--%1 %2: %3.").arg(QLatin1String(o.name), value, error));
+        values.Set(QLatin1String(o.control), value);
+    }
+
+    qint64 drawValue = 0;
+    if (drawGiven) {
+        bool ok = false;
+        drawValue = drawText.trimmed().toLongLong(&ok);
+        if (!ok) return UsageError(QStringLiteral("--draw takes a whole number, not \"%1\".").arg(drawText));
+    }
+
+    // ---- the file, exactly as the window loads it
+    const FileNameLottery name = ReadLotteryFromFileName(path);
+    if (!name.ok) {
+        WriteMessage(FileNameErrorMessage(lang));
+        return CliInvalidData;
+    }
+    const LoadResult load = LoadDrawsFile(path, name.K, name.N, lang);
+    for (const QString &m : load.messages) WriteMessage(m);
+    if (!load.valid) return CliInvalidData;
+    const Lottery &lottery = load.lottery;
+
+    int draw = lottery.nextDrawMax;
+    if (drawGiven) {
+        if (drawValue < lottery.firstDrawNumber || drawValue > lottery.nextDrawMax)
+            return UsageError(QStringLiteral("--draw %1 is outside the draws of the file: %2 .. %3 (the "
+                                             "last draw + 1).")
+                                  .arg(drawText.trimmed())
+                                  .arg(lottery.firstDrawNumber)
+                                  .arg(lottery.nextDrawMax));
+        draw = int(drawValue);
+    }
+    const Edited<iArray> available =
+        GetAvailableNumbers(availableGiven ? availableInput : ResetAvailableNumbersText(lottery.N), lottery.N);
+    values.SetInt(QStringLiteral("seNextTira"), draw);
+    values.Set(QStringLiteral("poleSharyEnable"), available.text);
+
+    const CliContext context{lottery, lang, draw, available.value, available.text, values, cmdOptions, extraArgs};
+    const CommandOutcome outcome = cmd->run(context);
+    if (outcome.exitCode == CliUsage) return UsageError(outcome.messages.join(QLatin1Char('\n')));
+    for (const QString &m : outcome.messages) WriteMessage(m);
+    const QString title = name.title + QStringLiteral(" -- ") + commandName;
+    Write(stdout, Render(outcome.report, format, title));
+    return outcome.exitCode;
+}

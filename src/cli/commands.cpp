@@ -1,0 +1,63 @@
+// The command table of drawmancer-cli. See commands.h for how to add a command: one row below.
+#include "cli/commands.h"
+
+#include "shell/drawsfile.h"
+
+CommandOutcome CommandUsageError(const QString &message)
+{
+    CommandOutcome o;
+    o.messages << message;
+    o.exitCode = 2;
+    return o;
+}
+
+namespace {
+
+// `check`: the runner has already shown every message of the load and stopped with exit 1 on an
+// invalid file; a valid file gets one summary line.
+CommandOutcome CheckCommand(const CliContext &c)
+{
+    const Lottery &l = c.lottery;
+    Report r;
+    r.Add(Tr(c.lang, "OK: %1 of %2, %3 draws, %4 - %5.", "OK: %1 из %2, тиражей: %3, %4 - %5.")
+              .arg(l.K)
+              .arg(l.N)
+              .arg(qint64(l.draws.size()))
+              .arg(l.firstDrawNumber)
+              .arg(l.LastDraw()));
+    return r;
+}
+
+// `draws`: the Draws panel's "In draw order" view, or "In numerical order" with --sorted.
+CommandOutcome DrawsCommand(const CliContext &c)
+{
+    Report r;
+    const iArray2D &t = c.lottery.draws;
+    r.Load(DrawsMemoLines(c.Flag(QStringLiteral("sorted")) ? SortedDrawsTable(t) : t));
+    return r;
+}
+
+} // namespace
+
+const std::vector<CommandDef> &AllCommands()
+{
+    // One row per command; order is the order of --help.
+    static const std::vector<CommandDef> all = {
+        {.name = "check",
+         .helpEng = "Loads FILE as the window does. Its messages go to standard error; a valid "
+                    "file prints one line \"OK: K of N, D draws, FIRST - LAST.\".",
+         .run = CheckCommand},
+        {.name = "draws",
+         .helpEng = "The draws as the Draws panel shows them \"In draw order\".",
+         .options = {{.name = "sorted", .helpEng = "Each draw's numbers sorted: \"In numerical order\"."}},
+         .run = DrawsCommand},
+    };
+    return all;
+}
+
+const CommandDef *FindCommand(const QString &name)
+{
+    for (const CommandDef &c : AllCommands())
+        if (name == QLatin1String(c.name)) return &c;
+    return nullptr;
+}
