@@ -1,1 +1,0 @@
-// Window sources live in this folder.
