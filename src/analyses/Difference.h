@@ -12,56 +12,24 @@
 #include "common/lottery.h"
 #include "common/report.h"
 #include "common/types.h"
-
-#include <array>
+#include "forecast/combi_counters.h"
 
 class ControlValues;
 struct PanelDef;
 
 // ---- core computation ----------------------------------------------------------------------
+// GetDifferences(combi, lottoN, keepLargest), GetDifferenceZones(lottoN) and
+// GetDifferencesWinCode(differences, zones), the zone-code counting, are the forecast's combination
+// counters (forecast/combi_counters.h): one copy serves the filter and this report.
 
-// GetDifferences(Combi, KeepLargest) for a lottery of N numbers. Empty if combi has fewer than
-// two numbers. Otherwise the gaps |b[i+1] - b[i]| of the sorted copy; if its largest number is
-// not above N, the wrap-around gap |b[0] + N - b[K-1]| is appended, all K gaps are sorted
-// ascending and, unless keepLargest, the last (largest) is removed. If the largest number is
-// above N, the K-1 neighbour gaps are returned as they are. (Every caller passes False.)
-iArray GetDifferences(const iArray &combi, bool keepLargest, int lottoN);
-// GetTiraDifferences(Tira): the differences of draw `tira`; empty for a missing draw.
+// GetTiraDifferences(Tira): the differences of draw `tira` (largest gap dropped); empty for a
+// missing draw.
 iArray GetTiraDifferences(const Lottery &lottery, int tira);
-
-// GetDifferenceZones(out Zone1, Zone2, Zone3): zone 1 = 1, 2, 3; zone 2 = 4, 5, 6, 7;
-// zone 3 = 8, then every number 9..N (just [8] for N < 8). Each ascending.
-using DifferenceZones = std::array<iArray, 3>;
-DifferenceZones GetDifferenceZones(int lottoN);
-
-// The zone of one difference value: 0 for 1..3, 1 for 4..7, 2 for 8 and 9..N; -1 for any other
-// value (never counted). Equal to membership in GetDifferenceZones(lottoN).
-inline int DifferenceZoneOf(int difference, int lottoN)
-{
-    if (difference >= 1 && difference <= 3) return 0;
-    if (difference >= 4 && difference <= 7) return 1;
-    if (difference == 8 || (difference >= 9 && difference <= lottoN)) return 2;
-    return -1;
-}
-
-// The raw counts per zone, ci = CountMatches(differences, zone i) (each entry counted once per
-// occurrence), not capped: the forecast's filter 06 compares them as they are.
-std::array<int, 3> CountDifferencesInZones(const iArray &differences, const DifferenceZones &zones);
-
-// GetDifferencesWinCode(Differences): the zone code [c1, c2, c3], each count outside 0..9
-// replaced by -1; empty when differences is empty (a missing draw).
-iArray GetDifferencesWinCode(const iArray &differences, const DifferenceZones &zones);
-inline iArray GetDifferencesWinCode(const iArray &differences, int lottoN)
-{
-    return GetDifferencesWinCode(differences, GetDifferenceZones(lottoN));
-}
-// GetTiraDifferencesWinCode(Tira).
+// GetTiraDifferencesWinCode(Tira): the zone code of draw `tira`; empty for a missing draw.
 iArray GetTiraDifferencesWinCode(const Lottery &lottery, int tira);
 // Integer form of a zone code for frequency tables: c1*100 + c2*10 + c3; -1 when the code has
-// fewer than three entries or any entry is outside 0..9.
+// fewer than three entries or any entry is outside 0..9. (Text form: WinCodeToText.)
 int DifferencesWinCodeInt(const iArray &code);
-// Text form: three characters, a digit for 0..9 and "x" otherwise; "xxx" for fewer than three.
-QString DifferencesWinCodeText(const iArray &code);
 
 // ---- options, report, panel ------------------------------------------------------------------
 
@@ -81,7 +49,9 @@ QString DifferenceText(int id, Lang lang);
 // ---- the panel and the window's glue
 
 constexpr int DifferenceAnalysisMode = 13; // menuDifference; NextDrawMax limits seNextTira
-// CLI command: `differences`. Re-run: every control of the panel -> prRefreshResults.
+// Re-run: every control of the panel -> prRefreshResults.
+// CLI command and report name (shell/reports.cpp, cli/commands.cpp).
+inline constexpr const char *DifferenceCommand = "differences";
 
 // PanelDifference as data ("Differences." / "Разницы."): Label167 + seDifferenceHistory
 // (1..2000, 100), checkDifferenceWinCode, checkDifferenceSource.

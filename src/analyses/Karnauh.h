@@ -89,9 +89,8 @@ int GetKarnauhWinPercent(const iArray &hits, int size);
 // numbers ("= 2"), or groupSize == 3 and it holds more than 2 ("= 3+"). Any other groupSize gives
 // no groups. Order: hot rows -10 .. +10, then warm, then cold.
 iArray2D CreateKarnauhAutoFilter(const Lottery &lottery, int tira, int groupSize);
-// TestKarnauhAutoFilter(Combi, Groups): false as soon as some group shares more than one number
-// with combi; true otherwise and for no groups.
-bool TestKarnauhAutoFilter(const iArray &combi, const iArray2D &groups);
+// The test of a combination against these groups, TestKarnauhAutoFilter (at most one number of
+// every group), is the forecast's filter 07 (forecast/prognoz_filters.h).
 
 // SetKarnauhParsec as a pure function: the new value of seKarnauhOkno when seKarnauhParsec
 // becomes `parsec`, i.e. parsec * W10 (W10 = Round(10 * N / K); parsec 2 on 5 of 36 gives 144),
@@ -147,7 +146,9 @@ constexpr int KarnauhHistoryAnalysisMode = 0; // btnKarnauhWinTotalHistory sets 
 // comboKarnauhHotCold, checkKarnauhShowWin, checkKarnauhWinSort -> prRefreshResults; editing
 // seKarnauhOkno or seKarnauhHistory does not re-run. The language switch resets
 // comboKarnauhHotCold to item 0.
-// CLI commands: `karnauh` (KarnauhReport), `karnauh-history` (KarnauhHistoryReport).
+// CLI commands and report names (shell/reports.cpp, cli/commands.cpp).
+inline constexpr const char *KarnauhCommand = "karnauh";                // KarnauhReport
+inline constexpr const char *KarnauhHistoryCommand = "karnauh-history"; // KarnauhHistoryReport
 
 // PanelKarnauh as data ("Karnauh." / "Карнаух.").
 const PanelDef &KarnauhPanelDef();
