@@ -206,8 +206,7 @@ const PanelDef &EvenPanelDef()
         "PanelEven", "Even.", "Четные.",
         {
             {.name = "Label132", .kind = CtlKind::Label, .eng = "History", .rus = "История"},
-            {.name = "seEvenHistory", .kind = CtlKind::Spin, .min = 1, .max = 9999, .def = "100",
-             .hintEng = "Depth of the history", .hintRus = "Глубина истории", .sameRow = true},
+            {.name = "seEvenHistory", .kind = CtlKind::Spin, .min = 1, .max = 9999, .def = "100", .sameRow = true},
         }};
     return def;
 }
@@ -218,8 +217,7 @@ const PanelDef &SleepyPanelDef()
         "PanelSleepy", "Consecutive numbers.", "Слипы.",
         {
             {.name = "Label133", .kind = CtlKind::Label, .eng = "History", .rus = "История"},
-            {.name = "seSleepyHistory", .kind = CtlKind::Spin, .min = 1, .max = 9999, .def = "100",
-             .hintEng = "Depth of the history", .hintRus = "Глубина истории", .sameRow = true},
+            {.name = "seSleepyHistory", .kind = CtlKind::Spin, .min = 1, .max = 9999, .def = "100", .sameRow = true},
         }};
     return def;
 }

@@ -9,20 +9,10 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 
 // ---- the classification ------------------------------------------------------------------------
 
 namespace {
-
-// Round half to even of a small non-negative ratio, exact for integers.
-int RoundHalfEvenRatio(int num, int den)
-{
-    int q = num / den;
-    const int r = num % den;
-    if (2 * r > den || (2 * r == den && (q & 1) != 0)) ++q;
-    return q;
-}
 
 bool ValidLottery(const Lottery &lottery) { return lottery.K > 0 && lottery.N > 0; }
 
@@ -142,7 +132,7 @@ int CountBefore(const Lottery &lottery, int number, int draw, int count)
 int HotColdScale(const Lottery &lottery)
 {
     if (!ValidLottery(lottery)) return 0;
-    return RoundHalfEvenRatio(10 * lottery.N, lottery.K);
+    return MeanIntervalX10(1, 1, lottery.K, lottery.N);
 }
 
 HotColdWindows HotColdWindowsOf(int scale)
@@ -150,8 +140,9 @@ HotColdWindows HotColdWindowsOf(int scale)
     HotColdWindows w;
     if (scale <= 0) return w;
     w.scale = scale;
-    w.longWindow = RoundHalfEvenRatio(scale, 2);
-    w.shortWindow = RoundHalfEvenRatio(scale, 10);
+    // Halves are exact in binary, so they round to even: 75 gives 38 and 8.
+    w.longWindow = RoundHalfEven(scale / 2.0);
+    w.shortWindow = RoundHalfEven(scale / 10.0);
     return w;
 }
 
@@ -247,12 +238,9 @@ const PanelDef &HotColdPanelDef()
         {
             {.name = "Label140", .kind = CtlKind::Label, .eng = "Okno", .rus = "Окно"},
             // 21 in the form; every Restart sets HotColdOknoDefault(lottery).
-            {.name = "seHotColdOkno", .kind = CtlKind::Spin, .min = 1, .max = 9999, .def = "21",
-             .hintEng = "Window of draws for the ball frequency table",
-             .hintRus = "Окно тиражей для таблицы частоты Шаров", .sameRow = true},
+            {.name = "seHotColdOkno", .kind = CtlKind::Spin, .min = 1, .max = 9999, .def = "21", .sameRow = true},
             {.name = "Label198", .kind = CtlKind::Label, .eng = "History", .rus = "История"},
-            {.name = "seHotColdHistory", .kind = CtlKind::Spin, .min = 1, .max = 9999, .def = "100",
-             .hintEng = "Depth of the history", .hintRus = "Глубина истории", .sameRow = true},
+            {.name = "seHotColdHistory", .kind = CtlKind::Spin, .min = 1, .max = 9999, .def = "100", .sameRow = true},
             {.name = "checkHotColdFrequencyTable", .kind = CtlKind::Check, .def = "0",
              .eng = "Frequency", .rus = "Частота"},
             {.name = "checkHotColdSort", .kind = CtlKind::Check, .def = "0", .eng = "Sort",

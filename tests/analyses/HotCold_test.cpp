@@ -71,7 +71,8 @@ TEST(HotColdRule, WindowsScaleWithTheLottery)
 {
     struct Case {
         int K, N, scale, longWindow, shortWindow;
-    } cases[] = {{5, 36, 72, 36, 7}, {6, 45, 75, 38, 8}, {7, 49, 70, 35, 7}, {20, 80, 40, 20, 4}, {6, 49, 82, 41, 8}};
+    } cases[] = {{5, 36, 72, 36, 7}, {6, 45, 75, 38, 8}, {7, 49, 70, 35, 7}, {20, 80, 40, 20, 4}, {6, 49, 82, 41, 8},
+                   {2, 9, 45, 22, 4}}; // 22.5 and 4.5 round to even
     for (const Case &c : cases) {
         Lottery l;
         l.K = c.K;
@@ -81,7 +82,6 @@ TEST(HotColdRule, WindowsScaleWithTheLottery)
         EXPECT_EQ(w.longWindow, c.longWindow) << c.K << " of " << c.N;
         EXPECT_EQ(w.shortWindow, c.shortWindow) << c.K << " of " << c.N;
         EXPECT_EQ(HotColdOknoDefault(l), c.scale);
-        EXPECT_EQ(w.scale, MeanIntervalX10(1, 1, c.K, c.N));
     }
     EXPECT_EQ(HotColdOknoDefault(Lottery{}), 21); // no lottery: the form's value
 }
