@@ -119,14 +119,33 @@ QStringList ControlHelpLines(const PanelDef &panel)
         }
         default: values = QStringLiteral("text"); break;
         }
+        if (c.name == QLatin1String("seNextTira")) values += QStringLiteral(" (the same as --draw)");
+        if (c.name == QLatin1String("poleSharyEnable")) values += QStringLiteral(" (the same as --available)");
         QString caption = QString::fromUtf8(c.eng);
         if (caption.isEmpty() && before && c.sameRow) caption = QString::fromUtf8(before->eng);
         if (caption.isEmpty()) caption = QString::fromUtf8(c.hintEng);
-        lines << QStringLiteral("      %1  %2, default \"%3\"%4")
-                     .arg(QLatin1String(c.name), values, QString::fromUtf8(c.def),
-                          caption.isEmpty() ? QString() : QStringLiteral("  ") + caption);
+        QString line = QStringLiteral("      ") + QString::fromLatin1(c.name).leftJustified(28) +
+                       QStringLiteral(" %1, default \"%2\"").arg(values, QString::fromUtf8(c.def));
+        if (!caption.isEmpty()) line += QStringLiteral(". ") + caption;
+        lines << line;
     }
     return lines;
+}
+
+// Text wrapped at 100 columns with the given indent, each line ended by "\n".
+QString Wrapped(const QString &text, int indent)
+{
+    const QString pad(indent, QLatin1Char(' '));
+    QString out, line = pad;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (line.size() > indent && line.size() + 1 + word.size() > 100) {
+            out += line + QLatin1Char('\n');
+            line = pad;
+        }
+        if (line.size() > indent) line += QLatin1Char(' ');
+        line += word;
+    }
+    return out + line + QLatin1Char('\n');
 }
 
 QString CommandsHelp()
@@ -141,13 +160,14 @@ QString CommandsHelp()
         }
         if (*cmd.argsSyntax) head += QLatin1Char(' ') + QLatin1String(cmd.argsSyntax);
         h += head + QLatin1Char('\n');
-        h += QStringLiteral("      ") + QString::fromUtf8(cmd.helpEng) + QLatin1Char('\n');
+        h += Wrapped(QString::fromUtf8(cmd.helpEng), 6);
         for (const CliOptionDef &o : cmd.options) {
             QString line = QStringLiteral("      --") + QLatin1String(o.name);
             if (*o.valueName) line += QLatin1Char(' ') + QLatin1String(o.valueName);
-            line += QStringLiteral("  ") + QString::fromUtf8(o.helpEng);
-            if (*o.control) line += QStringLiteral(" (sets %1)").arg(QLatin1String(o.control));
             h += line + QLatin1Char('\n');
+            QString help = QString::fromUtf8(o.helpEng);
+            if (*o.control) help += QStringLiteral(" Sets %1.").arg(QLatin1String(o.control));
+            h += Wrapped(help, 10);
         }
         for (const char *panelName : cmd.panels) {
             const PanelDef *panel = FindPanelDef(QLatin1String(panelName));

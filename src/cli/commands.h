@@ -60,7 +60,8 @@ CommandOutcome CommandUsageError(const QString &message);
 using CommandFn = std::function<CommandOutcome(const CliContext &)>;
 
 struct CliOptionDef {
-    const char *name;            // long option name without "--" (may be shared by commands)
+    const char *name;            // long option name without "--"; commands may share a name
+                                 // (--history) if all of them take a value, or none does
     const char *valueName = "";  // empty for a flag
     const char *helpEng = "";
     const char *control = "";    // when set: the value is written into this control

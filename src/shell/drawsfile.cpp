@@ -110,6 +110,11 @@ DrawsFileText ReadDrawsFile(const QString &path, Lang lang)
         r.error = path + QStringLiteral(": ") + Tr(lang, "Is a directory", "Это папка");
         return r;
     }
+    if (!info.isFile()) {
+        // A pipe or a device: opening a pipe blocks, reading a device may never end.
+        r.error = path + QStringLiteral(": ") + Tr(lang, "Not a regular file", "Это не обычный файл");
+        return r;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         r.error = path + QStringLiteral(": ") + file.errorString();
         return r;
