@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <climits>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -314,6 +315,13 @@ TEST(DrawsFileLoad, MissingBlankAndUnreadableFiles)
     EXPECT_TRUE(d.messages[0].startsWith(folder + ": ")) << S(d.messages[0]);
     EXPECT_GT(d.messages[0].size(), folder.size() + 2);
     EXPECT_EQ(d.messages[1], NotLoadedMessage(Lang::Eng));
+
+    // A pipe is refused at once instead of blocking until a writer comes.
+    const QString fifo = dir.filePath("pipe 6x45.txt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const LoadResult p = LoadDrawsFile(fifo, 6, 45, Lang::Eng);
+    EXPECT_FALSE(p.valid);
+    EXPECT_EQ(S(p.messages), (std::vector<std::string>{S(fifo + ": Not a regular file"), S(NotLoadedMessage(Lang::Eng))}));
 
     // No permission (root can read anything, so only as another user).
     if (!RunningAsRoot()) {
