@@ -43,32 +43,42 @@ iArray ReadNumbers(QStringView text, bool allowMinus)
 }
 
 // The range syntax of Part 2.1, Algorithms; signed selects ParseRangeControl's reading.
-iArray ParseRange(const QString &text, bool isSigned)
+// Collects closed intervals (every number as [v, v], every accepted fill between neighbouring
+// segments as one interval), sorts and merges them, and expands the union: the set comes out
+// sorted without duplicates, without sorting the filled values one by one.
+// fillBudget is shared by all groups of one groups text.
+iArray ParseRange(QStringView text, bool isSigned, qint64 &fillBudget)
 {
-    iArray result;
-    qint64 fillBudget = RangeFillLimit;
+    struct Interval {
+        qint64 lo, hi;
+    };
+    std::vector<Interval> parts;
     bool havePrev = false;
     int prevLast = 0;
-    for (QStringView seg : QStringView(text).split(QLatin1Char('.'))) {
+    for (QStringView seg : text.split(QLatin1Char('.'))) {
         if (seg.isEmpty()) continue;
         const iArray nums = ReadNumbers(seg, isSigned);
         if (nums.empty()) continue;
-        result.insert(result.end(), nums.begin(), nums.end());
+        for (int v : nums) parts.push_back({v, v});
         if (havePrev) {
             const qint64 lo = std::min<qint64>(prevLast, nums.front());
             const qint64 hi = std::max<qint64>(prevLast, nums.front());
             const qint64 inner = hi - lo - 1; // values strictly between the two ends
             if (inner > 0 && inner <= fillBudget) {
                 fillBudget -= inner;
-                result.reserve(result.size() + size_t(inner));
-                for (qint64 v = lo + 1; v < hi; ++v) result.push_back(int(v));
+                parts.push_back({lo + 1, hi - 1});
             }
         }
         havePrev = true;
         prevLast = nums.back();
     }
-    std::sort(result.begin(), result.end());
-    result.erase(std::unique(result.begin(), result.end()), result.end());
+    std::sort(parts.begin(), parts.end(), [](const Interval &a, const Interval &b) { return a.lo < b.lo; });
+    iArray result;
+    qint64 next = std::numeric_limits<qint64>::min(); // smallest value not yet emitted
+    for (const Interval &iv : parts) {
+        for (qint64 v = std::max(iv.lo, next); v <= iv.hi; ++v) result.push_back(int(v));
+        next = std::max(next, iv.hi + 1);
+    }
     return result;
 }
 
@@ -79,8 +89,9 @@ iArray2D ParseGroups(const QString &text, bool isSigned, bool dropEmptyTrailing,
     if (dropEmptyTrailing && parts.size() > 1 && parts.back().trimmed().isEmpty()) parts.removeLast();
     iArray2D rows;
     QStringList texts;
+    qint64 fillBudget = RangeFillLimit;
     for (QStringView p : parts) {
-        rows.push_back(ParseRange(p.toString(), isSigned));
+        rows.push_back(ParseRange(p, isSigned, fillBudget));
         texts << FormatRange(rows.back());
     }
     *normal = texts.join(QStringLiteral(" / "));
@@ -367,9 +378,17 @@ iArray2D TableFromText(const QString &text)
 
 iArray ParseNumbers(const QString &text) { return ReadNumbers(text, false); }
 
-iArray ParseRangeText(const QString &text) { return ParseRange(text, false); }
+iArray ParseRangeText(const QString &text)
+{
+    qint64 budget = RangeFillLimit;
+    return ParseRange(text, false, budget);
+}
 
-iArray ParseRangeSigned(const QString &text) { return ParseRange(text, true); }
+iArray ParseRangeSigned(const QString &text)
+{
+    qint64 budget = RangeFillLimit;
+    return ParseRange(text, true, budget);
+}
 
 QString FormatRange(const iArray &set)
 {

@@ -54,7 +54,8 @@ iArray2D TableFromText(const QString &text);
 iArray ParseNumbers(const QString &text);
 // Range syntax. Bound on hostile input: the values filled in between neighbouring segments are
 // limited to RangeFillLimit for the whole text; a range whose fill would go past that limit
-// contributes only its two end numbers (so « 1 .. 2000000000» gives [1, 2000000000]).
+// contributes only its two end numbers (so « 1 .. 2000000000» gives [1, 2000000000]). The
+// groups forms share one such limit among all groups of their text.
 constexpr qint64 RangeFillLimit = 1000000;
 iArray ParseRangeText(const QString &text);          // unsigned range syntax, result is a set
 iArray ParseRangeSigned(const QString &text);        // signed range syntax (ParseRangeControl)

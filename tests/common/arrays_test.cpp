@@ -207,7 +207,8 @@ TEST(Tables, SortRowsByColumnMatchesBubbleSort)
     };
     for (int trial = 0; trial < 300; ++trial) {
         iArray2D t;
-        const int rows = rnd(12);
+        // small tables and ones large enough that an unstable sort would show
+        const int rows = trial % 3 == 0 ? 40 + rnd(80) : rnd(12);
         for (int r = 0; r < rows; ++r) {
             iArray row;
             const int len = rnd(4);
@@ -351,6 +352,16 @@ TEST(Syntax, RangeFillIsBounded)
     EXPECT_LE(qint64(r.size()), RangeFillLimit + 100);
     EXPECT_EQ(r.front(), 0);
     EXPECT_EQ(r.back(), 49 * 2000000 + 900000);
+    // ... and for the whole text of a groups field, not per group.
+    QString groups;
+    for (int i = 0; i < 50; ++i) groups += QStringLiteral("0 .. 900000 / ");
+    for (const auto &g : {ParseRangeGroupsEdit(groups), ParseRangeGroupsControl(groups)}) {
+        qint64 total = 0;
+        for (const iArray &row : g.value) total += qint64(row.size());
+        EXPECT_LE(total, RangeFillLimit + 200);
+        EXPECT_EQ(g.value[0].size(), 900001u);
+        EXPECT_EQ(g.value[1], (iArray{0, 900000}));
+    }
 }
 
 TEST(Syntax, FormatRange)
