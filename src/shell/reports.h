@@ -36,6 +36,8 @@ struct AnalysisOutput {
     QStringList messages;
     // True when nothing is to be shown (the results view keeps what it had).
     bool keepView = false;
+    // The view shows the start of the text, or the end for the few reports that say so.
+    bool caretAtEnd = false;
 };
 
 using ReportFn = std::function<AnalysisOutput(const AnalysisInput &)>;

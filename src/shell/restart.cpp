@@ -6,6 +6,7 @@
 #include "shell/settings.h"
 
 #include <QFileInfo>
+#include <utility>
 
 namespace {
 const QString kCR = QStringLiteral("\r");
@@ -66,11 +67,15 @@ void Shell::Restart()
     // 4. The draws file of slot 1.
     QString path = ReadSetting(QStringLiteral("Reopen01"));
     const QFileInfo info(path);
-    if (!path.isEmpty() && info.exists() && !info.isDir()) {
+    const QString given = std::exchange(pendingOpen_, QString());
+    if (given.isEmpty() && !path.isEmpty() && info.exists() && !info.isDir()) {
         ReadLotteryFromFileName(path);
     } else {
-        prompts_.Message(DrawsFileMessage(101, state_.lang));
-        const QString name = prompts_.OpenFileName(state_.lang);
+        QString name = given;
+        if (name.isEmpty()) {
+            prompts_.Message(DrawsFileMessage(101, state_.lang));
+            name = prompts_.OpenFileName(state_.lang);
+        }
         if (!name.isEmpty()) {
             WriteSetting(QStringLiteral("Reopen01"), name);
             path = ReadSetting(QStringLiteral("Reopen01"));

@@ -85,6 +85,9 @@ public:
     void SaveSettings(const QStringList &filterTexts);
     // SaveDrawsFile of Part 1.1 over the text of MemoTirazhi.
     SaveOutcome SaveDrawsFile(const QString &memoText);
+    // `drawmancer FILE`: the next Restart takes FILE as if it had been picked in the file dialog
+    // (slot 1 := FILE, the other slots unchanged), without message 101 or the dialog.
+    void OpenOnNextRestart(const QString &path) { pendingOpen_ = path; }
 
     // Steps owned by later Parts, run inside Restart: at step 1 (MainPrognoz create/clear) and at
     // the end of SetUpAfterLoad (MainBonusTable, DrawsMapScale, ...). Registered once.
@@ -103,4 +106,5 @@ private:
 
     Prompts &prompts_;
     ShellState state_;
+    QString pendingOpen_;
 };

@@ -374,3 +374,20 @@ TEST(MemoTextLines, FinalLineEndAddsNoLine)
     EXPECT_EQ(Shell::MemoTextLines("a\n\nb"), QStringList({"a", "", "b"}));
     EXPECT_TRUE(Shell::MemoTextLines("").isEmpty());
 }
+
+TEST_F(RestartTest, FileFromCommandLineIsTakenAsIfPicked)
+{
+    WriteSetting("Language", "eng");
+    const QString a = Valid5x36("a 5x36.txt");
+    WriteSetting("Reopen01", a);
+    WriteSetting("Reopen02", "B");
+    const QString given = Valid5x36("given 5x36.txt");
+    shell.OpenOnNextRestart(given);
+    shell.ReopenFile(1);
+    EXPECT_TRUE(prompts.log.isEmpty());
+    EXPECT_EQ(Slots(), QStringList({given, "B", "", ""}));
+    EXPECT_EQ(shell.State().lottery.draws.size(), 3u);
+    // Only once.
+    shell.ReopenFile(1);
+    EXPECT_EQ(shell.State().path, given);
+}
