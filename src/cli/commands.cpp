@@ -1,6 +1,8 @@
 // The command table of drawmancer-cli. See commands.h for how to add a command: one row below.
 #include "cli/commands.h"
 
+#include "analyses/ChetnieAndSleepy.h"
+#include "analyses/HotCold.h"
 #include "shell/drawsfile.h"
 
 CommandOutcome CommandUsageError(const QString &message)
@@ -51,6 +53,30 @@ const std::vector<CommandDef> &AllCommands()
          .helpEng = "The draws as the Draws panel shows them \"In draw order\".",
          .options = {{.name = "sorted", .helpEng = "Each draw's numbers sorted: \"In numerical order\"."}},
          .run = DrawsCommand},
+        {.name = HotColdCommand,
+         .helpEng = "Hot, warm and cold numbers for the next draw, with their Win.Total history.",
+         .panels = {"PanelHotCold"},
+         .options = {{.name = "history", .valueName = "H", .helpEng = "History depth.", .control = "seHotColdHistory"}},
+         .run = [](const CliContext &c) -> CommandOutcome {
+             HotColdOptions o = HotColdOptions::FromValues(c.values);
+             // The window's start sequence sets the window to 10*N/K.
+             if (!c.values.Has(QStringLiteral("seHotColdOkno"))) o.okno = HotColdOknoDefault(c.lottery);
+             return HotColdReport(c.lottery, c.lang, c.draw, o);
+         }},
+        {.name = EvenCommand,
+         .helpEng = "Even numbers of the last draws and the history of their count.",
+         .panels = {"PanelEven"},
+         .options = {{.name = "history", .valueName = "H", .helpEng = "History depth.", .control = "seEvenHistory"}},
+         .run = [](const CliContext &c) -> CommandOutcome {
+             return EvenReport(c.lottery, c.lang, c.draw, EvenOptions::FromValues(c.values));
+         }},
+        {.name = ConsecutiveCommand,
+         .helpEng = "Consecutive numbers of the last draws and the history of their count.",
+         .panels = {"PanelSleepy"},
+         .options = {{.name = "history", .valueName = "H", .helpEng = "History depth.", .control = "seSleepyHistory"}},
+         .run = [](const CliContext &c) -> CommandOutcome {
+             return ConsecutiveReport(c.lottery, c.lang, c.draw, ConsecutiveOptions::FromValues(c.values));
+         }},
     };
     return all;
 }
