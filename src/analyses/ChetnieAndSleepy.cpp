@@ -2,6 +2,7 @@
 #include "analyses/ChetnieAndSleepy.h"
 
 #include "common/history.h"
+#include "forecast/combi_counters.h"
 #include "tables/frequency.h"
 #include "tables/markovchains.h"
 
@@ -9,6 +10,10 @@
 #include <climits>
 
 // ---- the counters ------------------------------------------------------------------------------
+
+int EvenCount(const iArray &balls) { return CountEven(balls); }
+
+int ConsecutiveCount(const iArray &balls, int lottoN) { return CountSleepy(balls, lottoN); }
 
 iArray ConsecutiveNumbers(const iArray &balls, int lottoN)
 {
