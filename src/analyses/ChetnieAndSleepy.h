@@ -12,8 +12,8 @@
 // The counters are the forecast's combination counters CountEven and CountSleepy; they take the
 // balls in any order. EvenCount is the number of even elements (0 for an empty array);
 // ConsecutiveCount sorts, counts the neighbouring pairs that differ by 1 and adds 1 when the
-// smallest ball is 1 and the largest is lottoN (N and 1 are neighbours). A run of three consecutive numbers counts 2.
-// [3,4,5,20,30] -> 2; [1,9,17,25,36] with N = 36 -> 1.
+// smallest ball is 1 and the largest is lottoN (N and 1 are neighbours). A run of three
+// consecutive numbers counts 2. [3,4,5,20,30] -> 2; [1,9,17,25,36] with N = 36 -> 1.
 int EvenCount(const iArray &balls);
 int ConsecutiveCount(const iArray &balls, int lottoN);
 
