@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace {
 
@@ -39,22 +38,16 @@ void RowPoint(const iArray *row, int *first, int *last)
     *last = *mx;
 }
 
-// The frequency order of a series (Part 3.1, RangeFrequencyOrder): each distinct value once,
-// most frequent first, equal counts in ascending order of value; then the first
-// Max(1, Round(L * percent / 100)) of the L values.
+// The frequency order of a series (Part 3.1, RangeFrequencyOrder: each distinct value once, most
+// frequent first, equal counts in ascending order of value), cut to its first
+// Max(1, Round(L * percent / 100)) values, L = the number of distinct values.
 iArray MostFrequent(const iArray &series, int percent)
 {
-    std::map<int, int> counts;
-    for (int v : series) ++counts[v];
-    std::vector<std::pair<int, int>> rows(counts.begin(), counts.end()); // ascending values
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const auto &a, const auto &b) { return a.second > b.second; });
-    const qint64 distinct = qint64(rows.size());
+    iArray order = CountFrequency(series).RangeFrequencyOrder;
+    const qint64 distinct = qint64(order.size());
     const qint64 keep = std::min<qint64>(distinct, std::max<qint64>(1, RoundRatio(distinct * percent, 100)));
-    iArray result;
-    result.reserve(size_t(keep));
-    for (qint64 i = 0; i < keep; ++i) result.push_back(rows[size_t(i)].first);
-    return result;
+    order.resize(size_t(keep));
+    return order;
 }
 
 } // namespace
@@ -177,37 +170,6 @@ iArray GetFirstLastDistanceAuto(const Lottery &lot, int tira, int percent)
     return MostFrequent(distances, percent);
 }
 
-FirstLastAutoTable::FirstLastAutoTable(const Lottery &lot, int tira, int minSkip, const iArray &sizes,
-                                       const iArray &distances, const iArray &previousBalls)
-{
-    allOff_ = minSkip < 1 && sizes.empty() && distances.empty();
-    if (allOff_) return;
-    n_ = std::max(0, lot.N);
-    const size_t side = size_t(n_ + 1);
-    allowed_.assign(side * side, 1);
-    if (minSkip >= 1) {
-        const qint64 newest = std::min<qint64>(qint64(tira) - 1, qint64(lot.LastDraw()));
-        const qint64 oldest = std::max<qint64>(qint64(tira) - qint64(minSkip), qint64(lot.firstDrawNumber));
-        for (qint64 d = newest; !lot.draws.empty() && d >= oldest; --d) {
-            int f = 0, l = 0;
-            RowPoint(lot.Row(d), &f, &l);
-            if (f >= 0 && l >= 0 && f <= n_ && l <= n_) allowed_[size_t(f) * side + size_t(l)] = 0;
-        }
-    }
-    const int pf = FirstOfNumbers(previousBalls), pl = LastOfNumbers(previousBalls);
-    for (int f = 0; f <= n_; ++f) {
-        for (int l = 0; l <= n_; ++l) {
-            std::uint8_t &cell = allowed_[size_t(f) * side + size_t(l)];
-            if (!cell) continue;
-            if (!sizes.empty() && std::find(sizes.begin(), sizes.end(), l - f) == sizes.end()) cell = 0;
-            else if (!distances.empty()
-                     && std::find(distances.begin(), distances.end(), GetPointDistance(f, l, pf, pl))
-                            == distances.end())
-                cell = 0;
-        }
-    }
-}
-
 // ---- the panel ------------------------------------------------------------------------------------
 
 const PanelDef &FirstBallPanelDef()
@@ -228,7 +190,7 @@ const PanelDef &FirstBallPanelDef()
     return def;
 }
 
-FirstLastBallOptions FirstLastBallOptions::FromControls(const ControlValues &values)
+FirstLastBallOptions FirstLastBallOptions::FromValues(const ControlValues &values)
 {
     FirstLastBallOptions o;
     o.history = values.Int(QStringLiteral("seFirstBallHistory"));
@@ -240,17 +202,17 @@ FirstLastBallOptions FirstLastBallOptions::FromControls(const ControlValues &val
 
 // ---- the settings edge ----------------------------------------------------------------------------
 
-FirstLastAutoPercents ReadFirstLastAutoPercents()
+FirstLastAutoSettings ReadFirstLastAutoSettings()
 {
     const QString key = QString::fromLatin1(FirstLastAutoKey);
-    FirstLastAutoPercents p;
+    FirstLastAutoSettings p;
     p.filter1 = ReadIntSetting(QStringLiteral("Filter1"), key);
     p.filter2 = ReadIntSetting(QStringLiteral("Filter2"), key);
     p.filter3 = ReadIntSetting(QStringLiteral("Filter3"), key);
     return p;
 }
 
-FirstLastAutoFilter GetFirstLastAutoFilter(const Lottery &lot, int tira, const FirstLastAutoPercents &percents)
+FirstLastAutoFilter GetFirstLastAutoFilter(const Lottery &lot, int tira, const FirstLastAutoSettings &percents)
 {
     FirstLastAutoFilter f;
     f.minSkip = GetFirstLastMinSkip(lot, percents.filter1);
@@ -274,10 +236,9 @@ QString BallHead(const QString &head, qint64 draw, int ball)
 
 } // namespace
 
-void PrintFirstLastBallReport(Report &view, const Lottery &lottery, int draw, Lang lang,
-                              const FirstLastBallOptions &options)
+Report FirstLastBallReport(const Lottery &lottery, Lang lang, int draw, const FirstLastBallOptions &options)
 {
-    view.Clear();
+    Report view;
     const qint64 next = draw;
     const int h = std::max(1, options.history);
 
@@ -369,11 +330,5 @@ void PrintFirstLastBallReport(Report &view, const Lottery &lottery, int draw, La
         view.Add(equalsRule);
         view.Add(QString());
     }
-}
-
-Report FirstLastBallReport(const Lottery &lottery, int draw, Lang lang, const FirstLastBallOptions &options)
-{
-    Report r;
-    PrintFirstLastBallReport(r, lottery, draw, lang, options);
-    return r;
+    return view;
 }

@@ -17,8 +17,6 @@
 #include "common/types.h"
 #include "shell/panels.h"
 
-#include <cstdint>
-#include <vector>
 
 // ---- points of draws and combinations --------------------------------------------------------
 
@@ -62,14 +60,16 @@ iArray GetFirstLastSizeAuto(const Lottery &lot, int tira, int percent);
 iArray GetFirstLastDistanceAuto(const Lottery &lot, int tira, int percent);
 
 // The three percentages of the settings store "Settings\FirstLastAuto": Filter1 (minimum skip),
-// Filter2 (sizes), Filter3 (distances). Read at the edge by ReadFirstLastAutoPercents
+// Filter2 (sizes), Filter3 (distances). Read at the edge by ReadFirstLastAutoSettings
 // (ReadIntSetting; a missing value reads as 0, which switches its sub-filter off).
-struct FirstLastAutoPercents {
+// (The forecast keeps a struct of the same three fields, FirstLastAutoPercents in
+// forecast/prognoz_filters.h; whoever wires the two copies filter1..3 across.)
+struct FirstLastAutoSettings {
     int filter1 = 0;
     int filter2 = 0;
     int filter3 = 0;
 };
-FirstLastAutoPercents ReadFirstLastAutoPercents();
+FirstLastAutoSettings ReadFirstLastAutoSettings();
 
 // Everything filter 08 needs for the forecast draw `tira` (SetFilters step 8, Part 5.1):
 // minSkip = GetFirstLastMinSkip(filter1), sizes = GetFirstLastSizeAuto(tira, filter2),
@@ -80,33 +80,7 @@ struct FirstLastAutoFilter {
     iArray distances;
     iArray previousBalls;
 };
-FirstLastAutoFilter GetFirstLastAutoFilter(const Lottery &lot, int tira, const FirstLastAutoPercents &percents);
-
-// Helper for fast forecasting: filter 08 (TestFirstLastAutoFilter, Part 5.1) depends only on the
-// (first, last) pair of a combination, so it can be decided once per pair. The table gives, for
-// every 0 <= first, last <= N, whether the three sub-tests pass:
-//   minSkip >= 1:          TestFirstLastMinSkip(lot, tira, first, last, minSkip);
-//   sizes not empty:       last - first in sizes;
-//   distances not empty:   GetFirstLastDistance of (first, last) and previousBalls in distances.
-// Pairs outside 0..N read as "passes" only when every sub-filter is off.
-class FirstLastAutoTable {
-public:
-    FirstLastAutoTable() = default;
-    FirstLastAutoTable(const Lottery &lot, int tira, int minSkip, const iArray &sizes,
-                       const iArray &distances, const iArray &previousBalls);
-    bool AllOff() const { return allOff_; }
-    bool Passes(int first, int last) const
-    {
-        if (allOff_) return true;
-        if (first < 0 || last < 0 || first > n_ || last > n_) return false;
-        return allowed_[size_t(first) * size_t(n_ + 1) + size_t(last)] != 0;
-    }
-
-private:
-    bool allOff_ = true;
-    int n_ = 0;
-    std::vector<std::uint8_t> allowed_;
-};
+FirstLastAutoFilter GetFirstLastAutoFilter(const Lottery &lot, int tira, const FirstLastAutoSettings &percents);
 
 // ---- the report of mode 10 -------------------------------------------------------------------
 
@@ -118,16 +92,13 @@ struct FirstLastBallOptions {
     bool sort = false;    // checkFirstBallSort
     bool series = false;  // checkFirstBallSeriesShow
     bool markov = false;  // checkFirstBallMarkov
-    static FirstLastBallOptions FromControls(const ControlValues &values);
+    static FirstLastBallOptions FromValues(const ControlValues &values);
 };
 
-// PrintFirstLastBall: the whole report for the analysed draw `draw` (GetNextDraw), written into
-// `view` (cleared first).
-void PrintFirstLastBallReport(Report &view, const Lottery &lottery, int draw, Lang lang,
-                              const FirstLastBallOptions &options);
-Report FirstLastBallReport(const Lottery &lottery, int draw, Lang lang, const FirstLastBallOptions &options);
+// PrintFirstLastBall: the whole report for the analysed draw `draw` (the window's next draw).
+Report FirstLastBallReport(const Lottery &lottery, Lang lang, int draw, const FirstLastBallOptions &options);
 
 // ---- the window's glue
 
 constexpr int FirstBallAnalysisMode = 10; // AnalysisMode of menuFirstBall (Part 1.3)
-// CLI command: `firstlast`.
+inline constexpr const char *FirstLastCommand = "firstlast"; // FirstLastBallReport

@@ -32,9 +32,9 @@ iArray DrawSumHistory(const Lottery &lottery, int newest, int count)
 
 // ---- the Sum report -------------------------------------------------------------------------------
 
-void PrintSumReport(Report &view, const Lottery &lottery, int draw, Lang lang, const SummaBallsOptions &options)
+Report SumReport(const Lottery &lottery, Lang lang, int draw, const SummaBallsOptions &options)
 {
-    view.Clear();
+    Report view;
     const qint64 t = draw;
     const int h = std::max(1, options.history);
 
@@ -83,20 +83,14 @@ void PrintSumReport(Report &view, const Lottery &lottery, int draw, Lang lang, c
     if (sumT >= 1) freq.Otbor.SelectRed = {sumT};
     freq.CreateFrequencyTable(sums);
     freq.Print(view, lang);
-}
-
-Report SumReport(const Lottery &lottery, int draw, Lang lang, const SummaBallsOptions &options)
-{
-    Report r;
-    PrintSumReport(r, lottery, draw, lang, options);
-    return r;
+    return view;
 }
 
 // ---- the Sum for Bets report (English only) -------------------------------------------------------
 
-void PrintSumForBetsReport(Report &view, const Lottery &lottery, int draw, const SumForBetsOptions &options)
+Report SumForBetsReport(const Lottery &lottery, Lang /*lang: English only*/, int draw, const SumForBetsOptions &options)
 {
-    view.Clear();
+    Report view;
     const qint64 t = draw;
     const int h = std::max(1, options.history);
     const QString span = Num(t - 1) + " - " + Num(t - h);
@@ -117,18 +111,12 @@ void PrintSumForBetsReport(Report &view, const Lottery &lottery, int draw, const
     view.Add("The Win/Lost History <-- <-- (" + span + ")");
     view.Add("Win/Lost Seria: " + FormatNumbers(0, wins));
     view.Add(QString());
-}
-
-Report SumForBetsReport(const Lottery &lottery, int draw, const SumForBetsOptions &options)
-{
-    Report r;
-    PrintSumForBetsReport(r, lottery, draw, options);
-    return r;
+    return view;
 }
 
 // ---- options and panels ---------------------------------------------------------------------------
 
-SummaBallsOptions SummaBallsOptions::FromControls(const ControlValues &values)
+SummaBallsOptions SummaBallsOptions::FromValues(const ControlValues &values)
 {
     SummaBallsOptions o;
     o.history = values.Int(QStringLiteral("seSummaBallsHistory"));
@@ -136,7 +124,7 @@ SummaBallsOptions SummaBallsOptions::FromControls(const ControlValues &values)
     return o;
 }
 
-SumForBetsOptions SumForBetsOptions::FromControls(const ControlValues &values)
+SumForBetsOptions SumForBetsOptions::FromValues(const ControlValues &values)
 {
     SumForBetsOptions o;
     o.history = values.Int(QStringLiteral("seSumForBetsHistory"));

@@ -30,26 +30,27 @@ constexpr int SumListedDraws = 20;
 struct SummaBallsOptions {
     int history = 100; // seSummaBallsHistory, 1..9999
     bool sort = true;  // checkSummaBallsSort
-    static SummaBallsOptions FromControls(const ControlValues &values);
+    static SummaBallsOptions FromValues(const ControlValues &values);
 };
 
 struct SumForBetsOptions {
     int history = 100; // seSumForBetsHistory, 1..9999
     int level = 82;    // seSumForBetsLevel, 5..300
     bool high = false; // rbSumForBetsHighLevel checked (otherwise rbSumForBetsLowLevel)
-    static SumForBetsOptions FromControls(const ControlValues &values);
+    static SumForBetsOptions FromValues(const ControlValues &values);
 };
 
-// Write the reports for the analysed draw `draw` into `view` (cleared first).
-void PrintSumReport(Report &view, const Lottery &lottery, int draw, Lang lang, const SummaBallsOptions &options);
-void PrintSumForBetsReport(Report &view, const Lottery &lottery, int draw, const SumForBetsOptions &options);
-Report SumReport(const Lottery &lottery, int draw, Lang lang, const SummaBallsOptions &options);
-Report SumForBetsReport(const Lottery &lottery, int draw, const SumForBetsOptions &options);
+// The reports for the analysed draw `draw` (the window's next draw). The Sum for Bets texts are
+// English in both languages (`lang` is taken only for the common signature).
+Report SumReport(const Lottery &lottery, Lang lang, int draw, const SummaBallsOptions &options);
+Report SumForBetsReport(const Lottery &lottery, Lang lang, int draw, const SumForBetsOptions &options);
 
 // ---- the panels and the window's glue
 
 constexpr int SumAnalysisMode = 11;       // menuSummaBalls (Analysis menu); next-draw max := NextDrawMax
 constexpr int SumForBetsAnalysisMode = 19; // menuSumForBets (Researches menu); next-draw max unchanged
+inline constexpr const char *SumCommand = "sum";               // SumReport
+inline constexpr const char *SumForBetsCommand = "sumforbets"; // SumForBetsReport
 
 // PanelSummaBalls ("Sum." / "Сумма Шаров."): Label1 + seSummaBallsHistory (1..9999, 100),
 // checkSummaBallsSort (checked).

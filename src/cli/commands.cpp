@@ -2,7 +2,9 @@
 #include "cli/commands.h"
 
 #include "analyses/ChetnieAndSleepy.h"
+#include "analyses/FirstLastBall.h"
 #include "analyses/HotCold.h"
+#include "analyses/SummaBallsTira.h"
 #include "shell/drawsfile.h"
 
 CommandOutcome CommandUsageError(const QString &message)
@@ -76,6 +78,30 @@ const std::vector<CommandDef> &AllCommands()
          .options = {{.name = "history", .valueName = "H", .helpEng = "History depth.", .control = "seSleepyHistory"}},
          .run = [](const CliContext &c) -> CommandOutcome {
              return ConsecutiveReport(c.lottery, c.lang, c.draw, ConsecutiveOptions::FromValues(c.values));
+         }},
+        {.name = SumCommand,
+         .helpEng = "Sums of the last draws, the sum of the next draw, the history of sums and their frequency.",
+         .panels = {"PanelSummaBalls"},
+         .options = {{.name = "history", .valueName = "H", .helpEng = "History depth.", .control = "seSummaBallsHistory"}},
+         .run = [](const CliContext &c) -> CommandOutcome {
+             return SumReport(c.lottery, c.lang, c.draw, SummaBallsOptions::FromValues(c.values));
+         }},
+        {.name = SumForBetsCommand,
+         .helpEng = "The history of sums as a win/lost series against a level (English only).",
+         .panels = {"PanelSumForBets"},
+         .options = {{.name = "history", .valueName = "H", .helpEng = "History depth.", .control = "seSumForBetsHistory"},
+                     {.name = "level", .valueName = "L", .helpEng = "Win level (5..300).", .control = "seSumForBetsLevel"},
+                     {.name = "high", .helpEng = "Wins are sums >= L (default: sums <= L).",
+                      .control = "rbSumForBetsHighLevel"}},
+         .run = [](const CliContext &c) -> CommandOutcome {
+             return SumForBetsReport(c.lottery, c.lang, c.draw, SumForBetsOptions::FromValues(c.values));
+         }},
+        {.name = FirstLastCommand,
+         .helpEng = "First (smallest) and last (largest) ball: history, frequency tables, optional Markov table.",
+         .panels = {"PanelFirstBall"},
+         .options = {{.name = "history", .valueName = "H", .helpEng = "History depth.", .control = "seFirstBallHistory"}},
+         .run = [](const CliContext &c) -> CommandOutcome {
+             return FirstLastBallReport(c.lottery, c.lang, c.draw, FirstLastBallOptions::FromValues(c.values));
          }},
     };
     return all;

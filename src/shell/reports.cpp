@@ -45,18 +45,18 @@ const std::vector<ReportDef> &AllReports()
          [](const AnalysisInput &in) -> AnalysisOutput {
              return ConsecutiveReport(in.lottery, in.lang, in.draw, ConsecutiveOptions::FromValues(in.controls));
          }},
-        {"firstlast", FirstBallAnalysisMode, {"PanelFirstBall"}, "First / Last Ball",
+        {FirstLastCommand, FirstBallAnalysisMode, {"PanelFirstBall"}, "First / Last Ball",
          "Первый / Последний Шар",
          [](const AnalysisInput &in) -> AnalysisOutput {
-             return FirstLastBallReport(in.lottery, in.draw, in.lang, FirstLastBallOptions::FromControls(in.controls));
+             return FirstLastBallReport(in.lottery, in.lang, in.draw, FirstLastBallOptions::FromValues(in.controls));
          }},
-        {"sum", SumAnalysisMode, {"PanelSummaBalls"}, "Sum", "Сумма Шаров",
+        {SumCommand, SumAnalysisMode, {"PanelSummaBalls"}, "Sum", "Сумма Шаров",
          [](const AnalysisInput &in) -> AnalysisOutput {
-             return SumReport(in.lottery, in.draw, in.lang, SummaBallsOptions::FromControls(in.controls));
+             return SumReport(in.lottery, in.lang, in.draw, SummaBallsOptions::FromValues(in.controls));
          }},
-        {"sumforbets", SumForBetsAnalysisMode, {"PanelSumForBets"}, "Sum for Bets", "Sum for Bets",
+        {SumForBetsCommand, SumForBetsAnalysisMode, {"PanelSumForBets"}, "Sum for Bets", "Sum for Bets",
          [](const AnalysisInput &in) -> AnalysisOutput {
-             return SumForBetsReport(in.lottery, in.draw, SumForBetsOptions::FromControls(in.controls));
+             return SumForBetsReport(in.lottery, in.lang, in.draw, SumForBetsOptions::FromValues(in.controls));
          }},
         {KarnauhCommand, KarnauhAnalysisMode, {"PanelKarnauh"}, "Karnauh Table", "Таблица Карнаух",
          [](const AnalysisInput &in) -> AnalysisOutput { return KarnauhOutput(in, false); }, true},

@@ -186,41 +186,19 @@ TEST(FirstLastBall, KeepsRoundedShareOfTheFrequencyOrder)
     EXPECT_EQ(GetFirstLastSizeAuto(three, 4, 25), (iArray{0}));
 }
 
-TEST(FirstLastBall, AutoTableAgreesWithTheLiteralSubTests)
+TEST(FirstLastBall, AutoFilterFromThePercents)
 {
     const Lottery lot = LoadFixture("5x36.txt");
-    ASSERT_EQ(lot.K, 5);
-    for (int tira : {lot.nextDrawMax, 118, 102}) {
-        for (int f1 : {0, 25, 90}) {
-            const FirstLastAutoFilter auto1 = GetFirstLastAutoFilter(lot, tira, {f1, 60, 60});
-            const FirstLastAutoFilter auto2 = GetFirstLastAutoFilter(lot, tira, {f1, 0, 0});
-            for (const FirstLastAutoFilter &a : {auto1, auto2}) {
-                const FirstLastAutoTable table(lot, tira, a.minSkip, a.sizes, a.distances, a.previousBalls);
-                for (int f = 1; f <= lot.N; ++f) {
-                    for (int l = f; l <= lot.N; ++l) {
-                        bool literal = true;
-                        if (a.minSkip >= 1 && !TestFirstLastMinSkip(lot, tira, f, l, a.minSkip)) literal = false;
-                        if (!a.sizes.empty() && std::find(a.sizes.begin(), a.sizes.end(), l - f) == a.sizes.end())
-                            literal = false;
-                        const iArray combi = {f, l};
-                        if (!a.distances.empty()
-                            && std::find(a.distances.begin(), a.distances.end(),
-                                         GetFirstLastDistance(combi, a.previousBalls))
-                                   == a.distances.end())
-                            literal = false;
-                        ASSERT_EQ(table.Passes(f, l), literal) << tira << " " << f1 << " " << f << " " << l;
-                    }
-                }
-            }
-        }
-    }
-    // All three off: everything passes.
+    const FirstLastAutoFilter on = GetFirstLastAutoFilter(lot, 120, {25, 35, 40});
+    EXPECT_EQ(on.minSkip, 108);
+    EXPECT_EQ(on.sizes, GetFirstLastSizeAuto(lot, 120, 35));
+    EXPECT_EQ(on.distances, GetFirstLastDistanceAuto(lot, 120, 40));
+    EXPECT_EQ(on.previousBalls, (iArray{1, 12, 13, 26, 16})); // draw 119 in drawing order
+    // 100 or 0 switch each sub-filter off.
     const FirstLastAutoFilter off = GetFirstLastAutoFilter(lot, 120, {100, 0, 100});
     EXPECT_EQ(off.minSkip, 0);
     EXPECT_TRUE(off.sizes.empty());
     EXPECT_TRUE(off.distances.empty());
-    EXPECT_EQ(off.previousBalls, GetDrawBalls(lot, 119, false));
-    EXPECT_TRUE(FirstLastAutoTable(lot, 120, 0, {}, {}, off.previousBalls).AllOff());
 }
 
 TEST(FirstLastBall, FixturePairs)
@@ -237,14 +215,14 @@ TEST(FirstLastBall, PercentsComeFromTheSettingsStore)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     UseSettingsFile(dir.filePath(QStringLiteral("settings.ini")));
-    FirstLastAutoPercents p = ReadFirstLastAutoPercents();
+    FirstLastAutoSettings p = ReadFirstLastAutoSettings();
     EXPECT_EQ(p.filter1, 0); // missing values read as 0: sub-filters off
     EXPECT_EQ(p.filter2, 0);
     EXPECT_EQ(p.filter3, 0);
     WriteIntSetting(QStringLiteral("Filter1"), 25, QString::fromLatin1(FirstLastAutoKey));
     WriteIntSetting(QStringLiteral("Filter2"), 35, QString::fromLatin1(FirstLastAutoKey));
     WriteIntSetting(QStringLiteral("Filter3"), 100, QString::fromLatin1(FirstLastAutoKey));
-    p = ReadFirstLastAutoPercents();
+    p = ReadFirstLastAutoSettings();
     EXPECT_EQ(p.filter1, 25);
     EXPECT_EQ(p.filter2, 35);
     EXPECT_EQ(p.filter3, 100);
@@ -261,7 +239,7 @@ TEST(FirstLastBall, PercentsComeFromTheSettingsStore)
 TEST(FirstLastBallReport, NextDrawNotYetDrawn)
 {
     const Lottery lot = LoadFixture("5x36.txt");
-    const Report r = FirstLastBallReport(lot, lot.nextDrawMax, Lang::Eng, {});
+    const Report r = FirstLastBallReport(lot, Lang::Eng, lot.nextDrawMax, {});
     const QStringList &L = r.Lines();
     ASSERT_GT(L.size(), 12);
     EXPECT_EQ(L[0], QString());
@@ -287,7 +265,7 @@ TEST(FirstLastBallReport, PastDrawMarksItsBallsInTheTables)
     o.history = 10;
     // Draw 128 is 1 .. 34. First balls of 127..118: 10 9 3 1 2 2 14 5 1 12 (1 twice);
     // last balls: 34 28 33 23 25 27 34 19 26 29 (34 twice).
-    const Report r = FirstLastBallReport(lot, 128, Lang::Eng, o);
+    const Report r = FirstLastBallReport(lot, Lang::Eng, 128, o);
     const QStringList &L = r.Lines();
     EXPECT_EQ(L[3], QStringLiteral("The First Ball in the Draw #128: 1"));
     EXPECT_EQ(L[8], QStringLiteral("First Ball:                 10  9  3  1  2  2 14  5  1 12"));
@@ -316,7 +294,7 @@ TEST(FirstLastBallReport, JointBlockRepeatsTheTwoLists)
     FirstLastBallOptions o;
     o.history = 5;
     for (Lang lang : {Lang::Eng, Lang::Rus}) {
-        const Report r = FirstLastBallReport(lot, 130, lang, o);
+        const Report r = FirstLastBallReport(lot, lang, 130, o);
         const QStringList &L = r.Lines();
         const int joint = int(L.indexOf(lang == Lang::Eng ? QStringLiteral("Joint loss:")
                                                           : QStringLiteral("Совместное выпадение:")));

@@ -79,7 +79,7 @@ TEST(SummaBallsTira, SumHistoryHoldsZerosOutsideTheTable)
 TEST(SumReport, DrawAfterTheLastPrintsQuestionMarksAndNoRed)
 {
     const Lottery lot = LoadFixture("6x45.txt"); // draws 1..12
-    const Report r = SumReport(lot, lot.nextDrawMax, Lang::Eng, {});
+    const Report r = SumReport(lot, Lang::Eng, lot.nextDrawMax, {});
     const QStringList &L = r.Lines();
     EXPECT_EQ(L[0], QStringLiteral("Sum for the Draws ## -7-12"));
     EXPECT_EQ(L[2], QStringLiteral("Draw         Balls  ") + QString(30, ' ') + QStringLiteral("   Sum"));
@@ -95,7 +95,7 @@ TEST(SumReport, DrawAfterTheLastPrintsQuestionMarksAndNoRed)
 TEST(SumReport, RussianHeaderStaysAligned)
 {
     const Lottery lot = LoadFixture("5x36.txt");
-    const Report r = SumReport(lot, 125, Lang::Rus, {});
+    const Report r = SumReport(lot, Lang::Rus, 125, {});
     const QStringList &L = r.Lines();
     EXPECT_EQ(L[2], QStringLiteral("Тираж        Шары   ") + QString(25, ' ') + QStringLiteral(" Сумма"));
     EXPECT_EQ(L[2].size(), L[3].size());
@@ -109,7 +109,7 @@ TEST(SumReport, HistoryDeeperThanTheFile)
     const Lottery lot = LoadFixture("5x36.txt"); // 101..130
     SummaBallsOptions o;
     o.history = 9999;
-    const Report r = SumReport(lot, 105, Lang::Eng, o);
+    const Report r = SumReport(lot, Lang::Eng, 105, o);
     const QStringList &L = r.Lines();
     EXPECT_EQ(L[27], QString(29, ' ') + QStringLiteral("<-- <-- ## 104 - -9894. History <-- <--"));
     const QString sums = L[28].mid(29);
@@ -127,7 +127,7 @@ TEST(SumForBetsReport, Layout)
     SumForBetsOptions o;
     o.history = 4;
     o.level = 88;
-    const Report low = SumForBetsReport(lot, 130, o);
+    const Report low = SumForBetsReport(lot, Lang::Eng, 130, o);
     const QStringList expectLow = {
         QStringLiteral("The \"Sum For Bets\" analisys and statistic for the draws # 126-129"),
         QString(),
@@ -143,40 +143,40 @@ TEST(SumForBetsReport, Layout)
     EXPECT_EQ(low.Lines(), expectLow);
     EXPECT_TRUE(low.Spans().empty());
     o.high = true;
-    const Report high = SumForBetsReport(lot, 130, o);
+    const Report high = SumForBetsReport(lot, Lang::Eng, 130, o);
     EXPECT_EQ(high.Lines()[8], QStringLiteral("Win/Lost Seria: 1 1 1 1 "));
     // A history before the first draw: sums 0, which win on the Low side only.
     o.history = 3;
     o.high = false;
-    EXPECT_EQ(SumForBetsReport(lot, 102, o).Lines()[8], QStringLiteral("Win/Lost Seria: 0 1 1 "));
+    EXPECT_EQ(SumForBetsReport(lot, Lang::Eng, 102, o).Lines()[8], QStringLiteral("Win/Lost Seria: 0 1 1 "));
     o.high = true;
-    EXPECT_EQ(SumForBetsReport(lot, 102, o).Lines()[8], QStringLiteral("Win/Lost Seria: 1 0 0 "));
+    EXPECT_EQ(SumForBetsReport(lot, Lang::Eng, 102, o).Lines()[8], QStringLiteral("Win/Lost Seria: 1 0 0 "));
 }
 
 TEST(SummaBallsTira, OptionsFromControls)
 {
     ControlValues v;
-    SummaBallsOptions s = SummaBallsOptions::FromControls(v);
+    SummaBallsOptions s = SummaBallsOptions::FromValues(v);
     EXPECT_EQ(s.history, 100);
     EXPECT_TRUE(s.sort); // checked in the form
     v.Set(QStringLiteral("seSummaBallsHistory"), QStringLiteral("20000")); // clamped to 9999
     v.Set(QStringLiteral("checkSummaBallsSort"), QStringLiteral("0"));
-    s = SummaBallsOptions::FromControls(v);
+    s = SummaBallsOptions::FromValues(v);
     EXPECT_EQ(s.history, 9999);
     EXPECT_FALSE(s.sort);
 
-    SumForBetsOptions b = SumForBetsOptions::FromControls(ControlValues{});
+    SumForBetsOptions b = SumForBetsOptions::FromValues(ControlValues{});
     EXPECT_EQ(b.history, 100);
     EXPECT_EQ(b.level, 82);
     EXPECT_FALSE(b.high);
     ControlValues w;
     w.Set(QStringLiteral("seSumForBetsLevel"), QStringLiteral("2")); // clamped to 5
     w.Set(QStringLiteral("rbSumForBetsLowLevel"), QStringLiteral("0"));
-    b = SumForBetsOptions::FromControls(w);
+    b = SumForBetsOptions::FromValues(w);
     EXPECT_EQ(b.level, 5);
     EXPECT_TRUE(b.high); // unchecking Low alone selects High
     w.Set(QStringLiteral("rbSumForBetsHighLevel"), QStringLiteral("0"));
-    EXPECT_FALSE(SumForBetsOptions::FromControls(w).high);
+    EXPECT_FALSE(SumForBetsOptions::FromValues(w).high);
 }
 
 TEST(SummaBallsTira, PanelsAreRegistered)
@@ -278,9 +278,69 @@ TEST_P(Golden, ReportMatches)
     EXPECT_EQ(SpansText(r).toStdString(), ReadUtf8(base + ".spans").toStdString());
 }
 
+// drawmancer-cli prints exactly the same report for the same draw, language and controls.
+TEST_P(Golden, CliPrintsTheSameReport)
+{
+    const GoldenCase &c = GoldenCases()[GetParam()];
+    QStringList args = {QStringLiteral("--format"), QStringLiteral("text"), QStringLiteral("--lang"),
+                        c.lang == Lang::Rus ? QStringLiteral("rus") : QStringLiteral("eng")};
+    if (c.draw != 0) args << QStringLiteral("--draw") << QString::number(c.draw);
+    for (const auto &[name, value] : c.controls)
+        args << QStringLiteral("--set") << QString::fromLatin1(name) + "=" + QString::fromLatin1(value);
+    args << FixturePath(QString::fromLatin1(c.fixture)) << QString::fromLatin1(c.command);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("NO_COLOR"), QStringLiteral("1"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(CLI_PATH), args);
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << QString::fromUtf8(p.readAllStandardError()).toStdString();
+    const QString base = FixturePath(QStringLiteral("expected/") + QString::fromLatin1(c.file));
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).toStdString(), ReadUtf8(base + ".txt").toStdString());
+}
+
 INSTANTIATE_TEST_SUITE_P(An2, Golden, ::testing::Range<size_t>(0, GoldenCases().size()),
                          [](const ::testing::TestParamInfo<size_t> &i) {
                              return std::string(GoldenCases()[i.param].file);
                          });
+
+} // namespace
+
+namespace {
+
+// The extremes of the issue: K = 20, history 9999 on a short file, the first draw of the file as
+// D, and no lottery at all (a cancelled first start): short or empty results, never a crash.
+TEST(An2Extremes, LargestControlsOnShortAndEmptyLotteries)
+{
+    iArray2D keno;
+    for (int d = 0; d < 30; ++d) {
+        iArray balls;
+        for (int i = 0; i < 20; ++i) balls.push_back(1 + (d * 7 + i * 4) % 80);
+        keno.push_back(balls);
+    }
+    const Lottery k20 = MakeLottery(20, 80, 1, keno);
+    SummaBallsOptions s;
+    s.history = 9999;
+    SumForBetsOptions b;
+    b.history = 9999;
+    b.high = true;
+    FirstLastBallOptions f;
+    f.history = 9999;
+    f.sort = f.series = f.markov = true;
+    for (const Lottery *lot : {&k20, static_cast<const Lottery *>(nullptr)}) {
+        const Lottery empty;
+        const Lottery &l = lot ? *lot : empty;
+        for (int draw : {l.firstDrawNumber, l.nextDrawMax}) {
+            for (Lang lang : {Lang::Eng, Lang::Rus}) {
+                const Report sum = SumReport(l, lang, draw, s);
+                EXPECT_EQ(sum.Lines()[2].size(), 26 + 5 * l.K);
+                EXPECT_EQ(sum.Lines()[28].mid(29).count(QLatin1Char(' ')), 9999); // one value per history draw
+                const Report fl = FirstLastBallReport(l, lang, draw, f);
+                EXPECT_EQ(fl.Lines()[8].size(), 27 + 3 * 9999);
+            }
+            EXPECT_EQ(SumForBetsReport(l, Lang::Eng, draw, b).Lines()[8].size(), 16 + 2 * 9999);
+        }
+    }
+}
 
 } // namespace
