@@ -210,7 +210,17 @@ void MainForm::BuildPanels()
                         }
         seNextTira_ = p->findChild<QSpinBox *>(QStringLiteral("seNextTira"));
         poleSharyEnable_ = p->findChild<QLineEdit *>(QStringLiteral("poleSharyEnable"));
-        poleSharyEnable_->setMinimumWidth(200);
+        poleSharyEnable_->setMinimumWidth(180);
+        poleSharyEnable_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // The field takes the width its row leaves.
+        for (QLayout *row : p->findChildren<QLayout *>())
+            if (row->indexOf(poleSharyEnable_) >= 0 && row->count() > 0 && row->itemAt(row->count() - 1)->spacerItem())
+                delete row->takeAt(row->count() - 1);
+        for (const char *n : {"btnSharyEnableClear", "btnSharyEnableAll"})
+            if (auto *b = p->findChild<QPushButton *>(QString::fromLatin1(n))) {
+                b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+                b->setFixedWidth(QLatin1String(n).endsWith(QLatin1String("Clear")) ? 28 : 48);
+            }
         seNextTira_->setMinimumWidth(90);
         if (auto *l = p->findChild<QLabel *>(QStringLiteral("Label99"))) {
             QFont f = l->font();
@@ -442,6 +452,7 @@ void MainForm::ApplyState()
     if (actions_.contains(QStringLiteral("TiraMapRebuild"))) actions_.value(QStringLiteral("TiraMapRebuild"))();
     // 11. "All".
     poleSharyEnable_->setText(s.availableText);
+    poleSharyEnable_->setCursorPosition(0);
     applyingState_ = false;
     // 12.
     MenuClick(QStringLiteral("menuTirazhi"));
@@ -644,10 +655,19 @@ void MainForm::ArrangePanels()
     mail->adjustSize();
     web->move(184, 56);
     mail->move(184, web->y() + web->height() + 8);
-    webLink->adjustSize();
-    mailLink->adjustSize();
-    webLink->move(web->x() + web->width() + 8, web->y());
-    mailLink->move(mail->x() + mail->width() + 8, mail->y());
+    // The links in 10 points, smaller only where the panel's width would cut them.
+    for (auto [title, link] : {std::pair{web, webLink}, std::pair{mail, mailLink}}) {
+        const int left = title->x() + title->width() + 8;
+        const int room = about->width() - left - 6;
+        QFont f = link->font();
+        for (int pt = 10; pt >= 7; --pt) {
+            f.setPointSize(pt);
+            link->setFont(f);
+            link->adjustSize();
+            if (link->width() <= room) break;
+        }
+        link->move(left, title->y() + (title->height() - link->height()) / 2);
+    }
     ok->adjustSize();
     ok->setGeometry(about->width() - 88, about->height() - ok->height() - 10, 78, ok->height());
     notice->setGeometry(184, 107, about->width() - 184 - 8, qMax(0, ok->y() - 107 - 2));

@@ -37,8 +37,8 @@ const std::vector<CaptionRow> &LanguageTable()
         {"PanelAbout", P::Text, "Drawmancer", "Drawmancer"},
         {"labelWebSite", P::Text, "WWW:", "WWW:"},
         {"labelEMail", P::Text, "E-mail:", "E-mail:"},
-        {"labelNotice", P::Text, "Drawmancer 3.13. Statistics for K-of-N lotteries. Free software.",
-         "Drawmancer 3.13. Статистика лотерей K из N. Свободная программа."},
+        {"labelNotice", P::Text, "Version 3.13. Draw statistics and forecasts for lotteries of K numbers out of N.",
+         "Версия 3.13. Статистика тиражей и прогнозы для лотерей K из N."},
         {"btnAboutOK", P::Text, "OK", "OK"},
         // Hints.
         {"btnSkipsParsec", P::Hint, "Parsec", "Парсек"},

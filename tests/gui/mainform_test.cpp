@@ -593,6 +593,54 @@ TEST_F(Window, AboutPanelLinks)
     EXPECT_EQ(W("labelWebSite")->pos(), QPoint(184, 56));
     EXPECT_EQ(W("labelNotice")->pos(), QPoint(184, 107));
     const QRect web = W("labelWebSite")->geometry();
-    EXPECT_EQ(W("labelWebSiteLink")->pos(), QPoint(web.x() + web.width() + 8, 56));
+    EXPECT_EQ(W("labelWebSiteLink")->x(), web.x() + web.width() + 8);
+    EXPECT_LE(W("labelEMailLink")->geometry().right(), W("PanelAbout")->width());
     EXPECT_EQ(W("labelEMail")->y(), web.y() + web.height() + 8);
+}
+
+// Pictures of the window for a look by eye: set DRAWMANCER_SNAPSHOT_DIR to a folder.
+TEST_F(Window, Snapshots)
+{
+    const QString out = qEnvironmentVariable("DRAWMANCER_SNAPSHOT_DIR");
+    if (out.isEmpty()) GTEST_SKIP() << "DRAWMANCER_SNAPSHOT_DIR not set";
+    WriteSetting("Reopen01", QStringLiteral(EXAMPLES_DIR "/5x36.txt"));
+    Start();
+    form->showNormal();
+    form->resize(1200, 820);
+    auto shot = [&](const char *name) {
+        QCoreApplication::processEvents();
+        form->grab().save(out + "/" + name + ".png");
+    };
+    shot("draws");
+    form->MenuClick("menuSettings");
+    shot("settings");
+    form->MenuClick("menuAbout");
+    shot("about");
+    form->MenuClick("menuHotCold");
+    shot("hotcold");
+    form->MenuClick("menuLanguage");
+    form->MenuClick("menuPrognozCombi");
+    shot("forecast_rus");
+    form->MenuClick("menuSettings");
+    shot("settings_rus");
+    form->MenuClick("menuAbout");
+    shot("about_rus");
+}
+
+TEST_F(Window, AnalysisReportRunsIntoTheResultsView)
+{
+    WriteSetting("Reopen01", QStringLiteral(EXAMPLES_DIR "/5x36.txt"));
+    Start();
+    auto *okno = form->findChild<QSpinBox *>("seHotColdOkno");
+    if (!okno) GTEST_SKIP() << "the hot/cold panel is not built";
+    EXPECT_EQ(okno->value(), 72); // SetUpAfterLoad: Round(10 * 36 / 5)
+    W<QLineEdit>("poleSharyEnable")->setText("5,3 3 99");
+    Menu("menuHotCold")->trigger();
+    EXPECT_FALSE(form->ResultView()->toPlainText().isEmpty());
+    EXPECT_EQ(W<QLineEdit>("poleSharyEnable")->text(), " 3 5 "); // written back in normal form
+    // Another mode's control re-runs the current mode's report.
+    form->MenuClick("menuTirazhi");
+    EXPECT_FALSE(W("PanelShowResult")->isVisible());
+    W<QSpinBox>("seNextTira")->setValue(W<QSpinBox>("seNextTira")->value() - 1);
+    EXPECT_FALSE(form->ResultView()->toPlainText().isEmpty()); // the hidden view was rewritten
 }
