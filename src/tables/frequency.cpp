@@ -86,7 +86,12 @@ QString TFrequencyWinCode::GetValueTitle(int value) const { return WinCodeText(v
 
 QString TFrequency::RefusalMessage(Lang lang) const
 {
-    if (!Refused()) return {};
+    if (refusedChars_ > 0)
+        return Tr(lang, "Frequency table refused: its text would take ",
+                  "Таблица частоты не построена: её текст занял бы ") +
+               GroupThousands(refusedChars_) + Tr(lang, " characters, more than ", " символов, больше ") +
+               GroupThousands(MaxFrequencyChars) + QLatin1Char('.');
+    if (refusedSpan_ <= 0) return {};
     return Tr(lang, "Frequency table refused: its values span ", "Таблица частоты не построена: значения охватывают ") +
            GroupThousands(refusedSpan_) +
            Tr(lang, " numbers, more than ", " чисел, больше ") + GroupThousands(MaxFrequencyLines) +
@@ -100,7 +105,7 @@ void TFrequency::CreateFrequencyTable(const iArray2D &source) { Build(CountFrequ
 void TFrequency::Build(const TFrequencyTable &t, const iArray *series)
 {
     Values.clear();
-    refusedSpan_ = 0;
+    refusedSpan_ = refusedChars_ = 0;
     RangeFrequencyOrder = t.RangeFrequencyOrder;
     if (t.Table.empty()) return;
 
@@ -142,6 +147,30 @@ void TFrequency::Build(const TFrequencyTable &t, const iArray *series)
         for (size_t i = 0; i < series->size(); ++i)
             positions[size_t(next[size_t(IndexOf(t.Table, (*series)[i]))]++)] = int(i);
     }
+    // The text size: every line holds the value part, the steps padded to the longest and the
+    // series string, so an absurd table is refused before its strings are built.
+    const qint64 seriesWidth = seriesText ? qint64(series->size()) + qint64(series->size()) / 10 : 0;
+    qint64 stepsWidth = 0;
+    if (steps) {
+        auto digits = [](qint64 x) { // decimal digits of a positive number
+            qint64 d = 1;
+            for (; x >= 10; x /= 10) ++d;
+            return d;
+        };
+        stepsWidth = 30;
+        for (size_t i = 0; i < t.Table.size(); ++i) {
+            const int *pb = positions.data() + offsets[i], *pe = positions.data() + offsets[i + 1];
+            qint64 len = std::max<qint64>(5, digits(pb[0] + 1)) + 8 + 8;
+            for (const int *p = pb + 1; p < pe; ++p) len += digits(p[0] - p[-1]) + 1;
+            stepsWidth = std::max(stepsWidth, len);
+        }
+    }
+    const qint64 chars = qint64(rows.size()) * (70 + stepsWidth + seriesWidth);
+    if (chars > MaxFrequencyChars) {
+        refusedChars_ = chars;
+        return;
+    }
+
     // The empty series pattern: "." per position, a blank after every tenth.
     QString emptySeries;
     if (seriesText) {

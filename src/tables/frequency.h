@@ -8,7 +8,8 @@
 // Counting is sparse: a series holding 0 and 2,000,000,000 costs memory by its length, not by
 // its span. Only with DelZero off does the table hold one line per value of the span; a span
 // above MaxFrequencyLines is then refused (Refused() is true, Print writes the title and a
-// message instead of the lines).
+// message instead of the lines). A table whose text would exceed MaxFrequencyChars (series
+// strings are as long as the series, on every line) is refused the same way.
 #include "common/report.h"
 #include "common/types.h"
 #include <QString>
@@ -16,6 +17,8 @@
 
 // Largest number of lines of a table with DelZero off (one line per value of the span).
 constexpr qint64 MaxFrequencyLines = 100000;
+// Largest text of a table in characters (lines x (value part + steps + series)), ~100 MB.
+constexpr qint64 MaxFrequencyChars = 50000000;
 
 // Options of a frequency table; the defaults are those of TFrequency's construction.
 struct TOtborFrequency {
@@ -88,14 +91,16 @@ public:
     // The text shown for a value: its decimal text.
     virtual QString GetValueTitle(int value) const;
 
-    // True when the last build was refused (DelZero off and a span above MaxFrequencyLines).
-    bool Refused() const { return refusedSpan_ > 0; }
+    // True when the last build was refused (DelZero off and a span above MaxFrequencyLines,
+    // or a text above MaxFrequencyChars).
+    bool Refused() const { return refusedSpan_ > 0 || refusedChars_ > 0; }
     // The refusal message in the given language (empty when not refused).
     QString RefusalMessage(Lang lang) const;
 
 private:
     void Build(const TFrequencyTable &t, const iArray *series);
     qint64 refusedSpan_ = 0;
+    qint64 refusedChars_ = 0;
 };
 
 // A frequency table of WinCodes: values print as three characters (12 -> "012", -1 -> "xxx").

@@ -413,3 +413,50 @@ TEST(Frequency, Golden)
         EXPECT_EQ(r.Spans(), (std::vector<Span>{{7, 0, 70, HlStyle::Hit}, {14, 0, 1, HlStyle::Hit}}));
     }
 }
+
+// Fault mended: series strings are as long as the series and steps strings are padded to the
+// longest, on every line; a pasted series of many distinct values would need gigabytes. Such a
+// table is refused by its text size before any string is built.
+TEST(Frequency, HugeTextIsRefused)
+{
+    iArray distinct(20000);
+    for (int i = 0; i < 20000; ++i) distinct[size_t(i)] = i * 3;
+    TFrequency f;
+    f.Otbor.TableTitle = "Numbers Frequency:";
+    f.Otbor.PrintSeries = true; // 20.000 lines x (70 + 22.000) characters
+    f.CreateFrequencyTable(distinct);
+    EXPECT_TRUE(f.Refused());
+    EXPECT_TRUE(f.Values.empty());
+    EXPECT_EQ(f.RefusalMessage(Lang::Eng),
+              "Frequency table refused: its text would take 441.400.000 characters, more than 50.000.000.");
+    EXPECT_EQ(f.RefusalMessage(Lang::Rus),
+              "Таблица частоты не построена: её текст занял бы 441.400.000 символов, больше 50.000.000.");
+    Report r;
+    f.Print(r, Lang::Eng);
+    EXPECT_EQ(r.LineCount(), 2);
+
+    // Steps: one value 10.000 times (gaps "1 ", a steps string of 20.019 characters that every
+    // line is padded to) and 1.000 other values; with zero lines kept: 19.001 lines.
+    iArray steps(10000, 0);
+    for (int i = 1; i <= 1000; ++i) steps.push_back(i * 19);
+    f.Otbor.PrintSeries = false;
+    f.Otbor.PrintSteps = true;
+    f.Otbor.DelZero = false;
+    f.CreateFrequencyTable(steps);
+    EXPECT_TRUE(f.Refused());
+    // The same series without steps, and with zero lines dropped, is fine.
+    f.Otbor.PrintSteps = false;
+    f.CreateFrequencyTable(steps);
+    EXPECT_FALSE(f.Refused());
+    f.Otbor.PrintSteps = true;
+    f.Otbor.DelZero = true;
+    f.CreateFrequencyTable(steps);
+    EXPECT_FALSE(f.Refused());
+    EXPECT_EQ(f.Values[0].StepsString.size(), 5 + 8 + 2 * 9999 + 8);
+
+    // Without series or steps, the same distinct series builds normally.
+    f.Otbor.PrintSteps = false;
+    f.CreateFrequencyTable(distinct);
+    EXPECT_FALSE(f.Refused());
+    EXPECT_EQ(f.Values.size(), 20000u);
+}
