@@ -2,7 +2,9 @@
 #include "cli/commands.h"
 
 #include "analyses/ChetnieAndSleepy.h"
+#include "analyses/Difference.h"
 #include "analyses/FirstLastBall.h"
+#include "analyses/Karnauh.h"
 #include "analyses/HotCold.h"
 #include "analyses/SummaBallsTira.h"
 #include "shell/drawsfile.h"
@@ -39,6 +41,31 @@ CommandOutcome DrawsCommand(const CliContext &c)
     const iArray2D &t = c.lottery.draws;
     r.Load(DrawsMemoLines(c.Flag(QStringLiteral("sorted")) ? SortedDrawsTable(t) : t));
     return r;
+}
+
+// `karnauh` / `karnauh-history`. As in the window, a parsec given without a window sets the
+// window to parsec * 10N/K.
+std::vector<CliOptionDef> KarnauhCliOptions(bool table)
+{
+    std::vector<CliOptionDef> o = {
+        {.name = "history", .valueName = "H", .helpEng = "History depth.", .control = "seKarnauhHistory"},
+        {.name = "okno", .valueName = "W", .helpEng = "Window of draws.", .control = "seKarnauhOkno"},
+        {.name = "parsec", .valueName = "P", .helpEng = "Window of P * 10N/K draws (unless --okno is given).",
+         .control = "seKarnauhParsec"},
+        {.name = "numbers", .valueName = "0..3", .helpEng = "0 available, 1 hot, 2 warm, 3 cold numbers.",
+         .control = "comboKarnauhHotCold"},
+    };
+    if (table) o.push_back({.name = "win", .helpEng = "Show the past success of each row.", .control = "checkKarnauhShowWin"});
+    return o;
+}
+
+CommandOutcome KarnauhCli(const CliContext &c, bool history)
+{
+    KarnauhOptions o = KarnauhOptions::FromValues(c.values);
+    o.available = c.available;
+    if (c.values.Has(QStringLiteral("seKarnauhParsec")) && !c.values.Has(QStringLiteral("seKarnauhOkno")))
+        o.okno = KarnauhOknoForParsec(o.parsec, c.lottery.K, c.lottery.N);
+    return history ? KarnauhHistoryReport(c.lottery, c.lang, c.draw, o) : KarnauhReport(c.lottery, c.lang, c.draw, o);
 }
 
 } // namespace
@@ -78,6 +105,29 @@ const std::vector<CommandDef> &AllCommands()
          .options = {{.name = "history", .valueName = "H", .helpEng = "History depth.", .control = "seSleepyHistory"}},
          .run = [](const CliContext &c) -> CommandOutcome {
              return ConsecutiveReport(c.lottery, c.lang, c.draw, ConsecutiveOptions::FromValues(c.values));
+         }},
+        {.name = KarnauhCommand,
+         .helpEng = "The Karnauh table for the next draw: the numbers by their Karnauh value -10 .. +10, "
+                    "with --win the past success of each row.",
+         .panels = {"PanelKarnauh"},
+         .options = KarnauhCliOptions(true),
+         .run = [](const CliContext &c) -> CommandOutcome { return KarnauhCli(c, false); }},
+        {.name = KarnauhHistoryCommand,
+         .helpEng = "The Karnauh Win.Total history: per value row, drawn.total of each past draw.",
+         .panels = {"PanelKarnauh"},
+         .options = KarnauhCliOptions(false),
+         .run = [](const CliContext &c) -> CommandOutcome { return KarnauhCli(c, true); }},
+        {.name = DifferenceCommand,
+         .helpEng = "Differences (gaps between the numbers of a draw) and their zone codes.",
+         .panels = {"PanelDifference"},
+         .options = {{.name = "history", .valueName = "H", .helpEng = "Depth of the zone-code history.",
+                      .control = "seDifferenceHistory"},
+                     {.name = "wincode", .helpEng = "Zone-code history and its frequency.",
+                      .control = "checkDifferenceWinCode"},
+                     {.name = "zones", .helpEng = "Frequency of single differences and the zones.",
+                      .control = "checkDifferenceSource"}},
+         .run = [](const CliContext &c) -> CommandOutcome {
+             return DifferencesReport(c.lottery, c.lang, c.draw, DifferenceOptions::FromValues(c.values));
          }},
         {.name = SumCommand,
          .helpEng = "Sums of the last draws, the sum of the next draw, the history of sums and their frequency.",

@@ -22,6 +22,8 @@ const std::vector<const PanelDef *> &AllPanelDefs()
         &HotColdPanelDef(),  // analyses/HotCold
         &EvenPanelDef(),     // analyses/ChetnieAndSleepy
         &SleepyPanelDef(),   // analyses/ChetnieAndSleepy
+        &KarnauhPanelDef(),    // analyses/Karnauh
+        &DifferencePanelDef(), // analyses/Difference
     };
     return all;
 }

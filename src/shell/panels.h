@@ -48,6 +48,8 @@ const PanelDef &SleepyPanelDef();   // PanelSleepy (analyses/ChetnieAndSleepy)
 const PanelDef &FirstBallPanelDef();  // PanelFirstBall (Part 4.4, analyses/FirstLastBall)
 const PanelDef &SummaBallsPanelDef(); // PanelSummaBalls (Part 4.3, analyses/SummaBallsTira)
 const PanelDef &SumForBetsPanelDef(); // PanelSumForBets (Part 4.3, analyses/SummaBallsTira)
+const PanelDef &KarnauhPanelDef();    // PanelKarnauh (analyses/Karnauh)
+const PanelDef &DifferencePanelDef(); // PanelDifference (analyses/Difference)
 
 const PanelDef *FindPanelDef(const QString &name);
 // The panel and control of a control name; nullptr when unknown.
