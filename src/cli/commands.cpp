@@ -7,7 +7,13 @@
 #include "analyses/Karnauh.h"
 #include "analyses/HotCold.h"
 #include "analyses/SummaBallsTira.h"
+#include "common/arrays.h"
+#include "forecast/prognoz_report.h"
+#include "forecast/prognoz_sources.h"
 #include "shell/drawsfile.h"
+
+#include <algorithm>
+#include <cstdint>
 
 CommandOutcome CommandUsageError(const QString &message)
 {
@@ -66,6 +72,40 @@ CommandOutcome KarnauhCli(const CliContext &c, bool history)
     if (c.values.Has(QStringLiteral("seKarnauhParsec")) && !c.values.Has(QStringLiteral("seKarnauhOkno")))
         o.okno = KarnauhOknoForParsec(o.parsec, c.lottery.K, c.lottery.N);
     return history ? KarnauhHistoryReport(c.lottery, c.lang, c.draw, o) : KarnauhReport(c.lottery, c.lang, c.draw, o);
+}
+
+// `forecast`: "New" then "Show" as the window runs them; prints what the results view shows at
+// the end. The choice is drawn with --seed, or seeded from the clock as the window does.
+CommandOutcome ForecastCommand(const CliContext &c)
+{
+    std::uint32_t seed = Lcg32::ClockSeed();
+    if (c.Flag(QStringLiteral("seed"))) {
+        bool ok = false;
+        const qint64 v = c.Option(QStringLiteral("seed")).trimmed().toLongLong(&ok);
+        if (!ok || v < 0 || v > qint64(UINT32_MAX))
+            return CommandUsageError(
+                QStringLiteral("--seed takes a whole number 0..4294967295, not \"%1\".").arg(c.Option(QStringLiteral("seed"))));
+        seed = std::uint32_t(v);
+    }
+    FirstLastAutoPercents percents;
+    if (c.Flag(QStringLiteral("firstlast-auto"))) {
+        const QString text = c.Option(QStringLiteral("firstlast-auto"));
+        const iArray p = ParseNumbers(text);
+        if (p.size() != 3 || std::any_of(p.begin(), p.end(), [](int v) { return v > 100; }))
+            return CommandUsageError(
+                QStringLiteral("--firstlast-auto takes three percentages 0..100 (\"25,35,40\"), not \"%1\".").arg(text));
+        percents = {p[0], p[1], p[2]};
+    } else {
+        percents = StartupFirstLastAutoPercents();
+    }
+    if (c.values.Bool(QStringLiteral("checkFilterFirstBall")) && c.values.Bool(QStringLiteral("checkFilterFirstLastAuto")))
+        return CommandUsageError(QStringLiteral("checkFilterFirstBall and checkFilterFirstLastAuto exclude each other; "
+                                                "set only one of them."));
+    const PrognozRunOutput run = RunPrognoz(c.lottery, c.lang, c.draw, c.available, c.values, percents, seed);
+    CommandOutcome o;
+    o.report = run.report;
+    o.messages = run.messages;
+    return o;
 }
 
 } // namespace
@@ -153,6 +193,20 @@ const std::vector<CommandDef> &AllCommands()
          .run = [](const CliContext &c) -> CommandOutcome {
              return FirstLastBallReport(c.lottery, c.lang, c.draw, FirstLastBallOptions::FromValues(c.values));
          }},
+        {.name = "forecast",
+         .helpEng = "The forecast: every combination of the available numbers that passes the switched-on "
+                    "filters (PanelPrognoz), shown all or as an evenly spread random choice, with the win "
+                    "statistics and the filter statistics.",
+         .panels = {"PanelPrognoz"},
+         .options = {{.name = "count", .valueName = "A", .helpEng = "Combinations of the random choice (1..500).",
+                      .control = "sePrognozNumCombiShow"},
+                     {.name = "auto", .helpEng = "Show the random choice even when all could be shown.",
+                      .control = "cbPrognozAuto"},
+                     {.name = "seed", .valueName = "S",
+                      .helpEng = "Seed of the random choice, to repeat it (default: from the clock)."},
+                     {.name = "firstlast-auto", .valueName = "P1,P2,P3",
+                      .helpEng = "The First/Last Auto percentages (default: the stored ones)."}},
+         .run = ForecastCommand},
     };
     return all;
 }

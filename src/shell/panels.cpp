@@ -1,6 +1,8 @@
 // Panels as data: the registry of every panel table, look-ups, captions and the control values.
 #include "shell/panels.h"
 
+#include "forecast/prognoz_panel.h"
+
 #include <QHash>
 #include <algorithm>
 #include <climits>
@@ -24,6 +26,7 @@ const std::vector<const PanelDef *> &AllPanelDefs()
         &SleepyPanelDef(),   // analyses/ChetnieAndSleepy
         &KarnauhPanelDef(),    // analyses/Karnauh
         &DifferencePanelDef(), // analyses/Difference
+        &PrognozPanelDef(),    // forecast/prognoz_panel
     };
     return all;
 }
