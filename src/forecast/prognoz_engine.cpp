@@ -278,6 +278,13 @@ struct Compiled {
     std::uint8_t winOK[10][260] = {};
     int nRanges = 0;
     int rangeList[10] = {};
+    // For counting whole subtrees: even numbers at positions >= q, sums of the first q numbers,
+    // and ranks (how many allowed values lie below x) of the count and sum sets.
+    int evenAfter[257] = {};
+    int srcSum[257] = {};
+    int evenRank[261] = {}, sleepyRank[261] = {};
+    int winRank[10][261] = {};
+    std::vector<int> sumRank;
     // binomials C(a, b), a <= n, b <= K
     std::vector<qint64> binom;
     qint64 Binom(int a, int b) const { return (a < 0 || b < 0 || b > a) ? 0 : binom[size_t(a) * size_t(K + 1) + size_t(b)]; }
@@ -465,6 +472,19 @@ void Compile(const TMainPrognoz &p, Compiled &c)
         for (int v : f.AnyRange[size_t(i)])
             if (v >= 1 && v <= 255) c.rangeMask[i].Set(v);
         for (int k = 0; k <= K + 2 && k < 260; ++k) c.winOK[i][k] = Contains(f.AnyRangeWin[size_t(i)], k);
+    }
+
+    for (int q = c.n - 1; q >= 0; --q) c.evenAfter[q] = c.evenAfter[q + 1] + (c.src[q] % 2 == 0);
+    for (int q = 0; q < c.n; ++q) c.srcSum[q + 1] = c.srcSum[q] + c.src[q];
+    for (int x = 0; x < 260; ++x) {
+        c.evenRank[x + 1] = c.evenRank[x] + c.evenOK[x];
+        c.sleepyRank[x + 1] = c.sleepyRank[x] + c.sleepyOK[x];
+        for (int i = 0; i < 10; ++i) c.winRank[i][x + 1] = c.winRank[i][x] + c.winOK[i][x];
+    }
+    if (c.on[StSum]) {
+        const size_t bits = c.sumBits.size() * 64;
+        c.sumRank.assign(bits + 1, 0);
+        for (size_t x = 0; x < bits; ++x) c.sumRank[x + 1] = c.sumRank[x] + int((c.sumBits[x >> 6] >> (x & 63)) & 1);
     }
 
     c.binom.assign(size_t(c.n + 1) * size_t(K + 1), 0);
