@@ -8,7 +8,6 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Drawmancer"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Drawmancer"));
     QApplication::setOrganizationName(QStringLiteral("Drawmancer"));
     MainForm w;
     const QStringList args = QApplication::arguments();
