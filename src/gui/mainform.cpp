@@ -721,7 +721,10 @@ void MainForm::RunReport(const ReportDef &def)
     const Edited<iArray> available = GetAvailableNumbers(poleSharyEnable_->text(), s.lottery.N);
     {
         const QSignalBlocker block(poleSharyEnable_);
-        poleSharyEnable_->setText(available.text);
+        if (poleSharyEnable_->text() != available.text) {
+            poleSharyEnable_->setText(available.text);
+            poleSharyEnable_->setCursorPosition(0);
+        }
     }
     const ControlValues values = CurrentValues();
     const int draw = seNextTira_->value();
