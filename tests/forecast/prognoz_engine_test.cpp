@@ -175,7 +175,7 @@ TEST(PrognozEngine, MatchesLiteralReferenceOnRandomSettings)
 {
     Rng r(20240607);
     // Lotteries whose numbers fit one, two and four mask words; subsets of the numbers, with
-    // and without 1 and N (the consecutive wrap-around); K from 2 to 8.
+    // and without 1 and N (the consecutive wrap-around); K from 2 to 34.
     struct Case {
         Lotto lotto;
         int subsetPercent; // 0 = all numbers available
@@ -192,6 +192,7 @@ TEST(PrognozEngine, MatchesLiteralReferenceOnRandomSettings)
         {{5, 36, {}}, 50, 12},
         {{2, 9, Range(1, 9)}, 0, 12},
         {{8, 12, Range(1, 12)}, 0, 12},
+        {{34, 36, Range(1, 36)}, 0, 12}, // K above 32: the count tables give way to direct tests
     };
     int cases = 0, someKept = 0;
     for (const Case &base : lottos) {
