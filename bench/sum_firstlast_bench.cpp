@@ -72,7 +72,7 @@ void BM_FirstLastBallReport(benchmark::State &state)
 }
 BENCHMARK(BM_FirstLastBallReport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// SetFilters step 8 (Part 5.1) with every sub-filter on: minimum skip, sizes, distances.
+// SetFilters step 8 with every sub-filter on: minimum skip, sizes, distances.
 void BM_FirstLastAutoFilter(benchmark::State &state)
 {
     const FirstLastAutoSettings p{25, 35, 40};

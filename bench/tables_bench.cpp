@@ -1,4 +1,4 @@
-// Benchmarks of the statistical tables (Parts 3.1, 3.2) and the history scans (Part 2.3) on
+// Benchmarks of the statistical tables and the history scans on
 // 10,000-element series. Build: -DCMAKE_BUILD_TYPE=Release -DDRAWMANCER_BENCH=ON.
 #include "common/history.h"
 #include "tables/frequency.h"

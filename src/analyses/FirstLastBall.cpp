@@ -1,4 +1,4 @@
-// Part 4.4: First and last ball.
+// First and last ball.
 #include "analyses/FirstLastBall.h"
 
 #include "common/history.h"
@@ -38,7 +38,7 @@ void RowPoint(const iArray *row, int *first, int *last)
     *last = *mx;
 }
 
-// The frequency order of a series (Part 3.1, RangeFrequencyOrder: each distinct value once, most
+// The frequency order of a series (as the frequency table's RangeFrequencyOrder: each distinct value once, most
 // frequent first, equal counts in ascending order of value), cut to its first
 // Max(1, Round(L * percent / 100)) values, L = the number of distinct values.
 iArray MostFrequent(const iArray &series, int percent)

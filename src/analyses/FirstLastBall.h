@@ -1,11 +1,11 @@
 #pragma once
-// Part 4.4: First and last ball.
+// First and last ball.
 //
 // The first ball of a draw is its smallest number, the last ball its largest (not the first and
 // last in drawing order). A draw outside the table has first = last = 0; so has an empty array.
 //
 // Two groups of operations:
-//  - the first/last statistics that the forecast's "First / Last Auto" filter (Part 5.1, filter
+//  - the first/last statistics that the forecast's "First / Last Auto" filter (filter
 //    08) reads. They take the percentages Filter1..3 as plain integers: the caller reads them
 //    from the settings store ("Settings\FirstLastAuto", ReadIntSetting) at its edge. Only 1..99
 //    switches a sub-filter on; anything else (0 = absent, 100, negative) switches it off.
@@ -71,7 +71,7 @@ struct FirstLastAutoSettings {
 };
 FirstLastAutoSettings ReadFirstLastAutoSettings();
 
-// Everything filter 08 needs for the forecast draw `tira` (SetFilters step 8, Part 5.1):
+// Everything filter 08 needs for the forecast draw `tira` (SetFilters step 8):
 // minSkip = GetFirstLastMinSkip(filter1), sizes = GetFirstLastSizeAuto(tira, filter2),
 // distances = GetFirstLastDistanceAuto(tira, filter3), previousBalls = GetDrawBalls(tira - 1).
 struct FirstLastAutoFilter {
@@ -100,5 +100,5 @@ Report FirstLastBallReport(const Lottery &lottery, Lang lang, int draw, const Fi
 
 // ---- the window's glue
 
-constexpr int FirstBallAnalysisMode = 10; // AnalysisMode of menuFirstBall (Part 1.3)
+constexpr int FirstBallAnalysisMode = 10; // AnalysisMode of menuFirstBall
 inline constexpr const char *FirstLastCommand = "firstlast"; // FirstLastBallReport

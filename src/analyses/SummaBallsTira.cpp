@@ -1,4 +1,4 @@
-// Part 4.3: Sum of numbers and sum for bets.
+// Sum of numbers and sum for bets.
 #include "analyses/SummaBallsTira.h"
 
 #include "common/history.h"
@@ -43,7 +43,7 @@ Report SumReport(const Lottery &lottery, Lang lang, int draw, const SummaBallsOp
              + Num(t - 1));
     view.Add(QString());
 
-    // 3. Header. The Russian "Сумма" is right-aligned like "Sum" over the sum column (the spec's
+    // 3. Header. The Russian "Сумма" is right-aligned like "Sum" over the sum column (the literal
     // "  Сумма" would stick out by one column).
     view.Add(Tr(lang, "Draw         Balls  ", "Тираж        Шары   ") + QString(5 * std::max(0, lottery.K), ' ')
              + Tr(lang, "   Sum", " Сумма"));
@@ -154,7 +154,7 @@ const PanelDef &SummaBallsPanelDef()
 
 const PanelDef &SumForBetsPanelDef()
 {
-    // Not in the language tables (Part 1.5): the design captions in both languages.
+    // Not in the language tables: the design captions in both languages.
     static const PanelDef def{
         "PanelSumForBets", "Sum for Bets", "Sum for Bets",
         {

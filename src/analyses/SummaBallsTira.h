@@ -1,5 +1,5 @@
 #pragma once
-// Part 4.3: Sum of numbers and sum for bets (unit SummaBallsTira; analysis modes 11 and 19).
+// Sum of numbers and sum for bets (unit SummaBallsTira; analysis modes 11 and 19).
 //
 // The sum of a draw is the sum of its K numbers. "Sum" (mode 11, panel PanelSummaBalls, CLI
 // `sum`) lists the sums of the last twenty draws, the sum of the analysed draw, the history of

@@ -1,5 +1,4 @@
-// Integer arrays, tables, the text syntax of numbers/ranges/groups/codes, and combinatorics
-// (requirements Part 2.1).
+// Integer arrays, tables, the text syntax of numbers/ranges/groups/codes, and combinatorics.
 #include "common/arrays.h"
 
 #include <algorithm>
@@ -42,7 +41,7 @@ iArray ReadNumbers(QStringView text, bool allowMinus)
     return out;
 }
 
-// The range syntax of Part 2.1, Algorithms; signed selects ParseRangeControl's reading.
+// The range syntax, Algorithms; signed selects ParseRangeControl's reading.
 // Collects closed intervals (every number as [v, v], every accepted fill between neighbouring
 // segments as one interval), sorts and merges them, and expands the union: the set comes out
 // sorted without duplicates, without sorting the filled values one by one.
@@ -106,7 +105,7 @@ int ArraySum(const iArray &a)
 {
     qint64 s = 0;
     for (int v : a) s += v;
-    return int(quint32(s)); // 32-bit result as the requirements state (wraps like the original)
+    return int(quint32(s)); // 32-bit result: sums wrap like 32-bit integers
 }
 
 int ArrayExtreme(const iArray &a, bool largest)
@@ -291,7 +290,7 @@ void RemoveEmptyRows(iArray2D &t)
 
 iArray2D CopyTable(const iArray2D &t) { return t; }
 
-// The requirements' bubble sort swaps neighbours only when the later row belongs strictly
+// The classic bubble sort swaps neighbours only when the later row belongs strictly
 // before the earlier one under the order below, so its result is exactly the stable sort by
 // that order: descending puts rows lacking the column last, ascending puts them first.
 void SortRowsByColumn(iArray2D &t, int col, bool ascending)

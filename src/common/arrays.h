@@ -42,7 +42,7 @@ int CountInTable(int value, const iArray2D &t);
 double TopBottomRatio(iArray &a);
 double PoolBalanceRatio(const iArray2D &t, int lottoN);
 // Clipboard text of a table: each number followed by one blank («1 2 3 »), every line ended by
-// `eol` (Part 1.4 of the requirements names CR LF for the Windows clipboard; "\n" is the
+// `eol` (the export writes CR LF for the Windows clipboard; "\n" is the
 // default here).
 QString TableToText(const iArray2D &t, const QString &eol = QStringLiteral("\n"));
 // Table from clipboard text: split into lines (LF, CR LF or CR), then ParseLinesToTable.

@@ -1,5 +1,5 @@
 #pragma once
-// Draw history and win counting (spec Part 2.3): the analysed draw, reading the draws of a
+// Draw history and win counting: the analysed draw, reading the draws of a
 // lottery, the Win of a group with a draw, skips and steps, WinCodes, the Win.Total cell and the
 // history header/row texts. Free functions over `const Lottery&`; no state, no globals.
 //

@@ -1,4 +1,4 @@
-// The report model and the padding/format helpers (requirements Part 2.2).
+// The report model and the padding/format helpers.
 #include "common/report.h"
 
 #include <QLocale>

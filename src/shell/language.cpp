@@ -1,4 +1,4 @@
-// Interface language tables (Part 1.5).
+// Interface language tables.
 #include "shell/language.h"
 
 QString CaptionText(const CaptionRow &row, Lang lang) { return Tr(lang, row.eng, row.rus); }
@@ -7,12 +7,12 @@ const std::vector<CaptionRow> &LanguageTable()
 {
     using P = CaptionProp;
     static const std::vector<CaptionRow> table = {
-        // The Draws panel (Part 1.1).
+        // The Draws panel.
         {"PanelTirazhi", P::Text, "Draws result.", "Результаты тиражей."},
         {"lbTirazhi", P::Text, "In draw order", "В порядке выпадения"},
         {"lbTirazhiUp", P::Text, "In numerical order", "Упорядоченные"},
         {"btnSaveTirazhi", P::Text, "Save", "Сохранить"},
-        // The draws map panel (Part 4.11).
+        // The draws map panel.
         {"PanelTiraMap", P::Text, "Draws map.", "Карта тиражей."},
         {"checkTiraMapShowNext", P::Text, "Show next", "Показывать следующие"},
         // Captions of the analysis and tool panels (their controls are in their panel tables).
@@ -33,7 +33,7 @@ const std::vector<CaptionRow> &LanguageTable()
         // PanelMain: empty in both languages. The Settings panel: its panel table.
         {"PanelMain", P::Text, "", ""},
         {"PanelEmpty", P::Text, "", ""},
-        // The About panel (Part 1.3; texts are ours).
+        // The About panel (texts are ours).
         {"PanelAbout", P::Text, "Drawmancer", "Drawmancer"},
         {"labelWebSite", P::Text, "WWW:", "WWW:"},
         {"labelEMail", P::Text, "E-mail:", "E-mail:"},

@@ -1,5 +1,5 @@
 #pragma once
-// Interface language tables (Part 1.5): the menu tree with its captions, and the captions of the
+// Interface language tables: the menu tree with its captions, and the captions of the
 // window's hand-made panels (Draws, draws map, About, ...). The option panels described as data
 // (panels.h) carry their own captions. "rus" selects Russian, anything else English.
 #include "common/types.h"
@@ -15,14 +15,14 @@ struct CaptionRow {
     const char *eng;
     const char *rus;
 };
-// Rows for the hand-made panels and for the panels' own captions, in the order of Part 1.5.
+// Rows for the hand-made panels and for the panels' own captions, in the order.
 const std::vector<CaptionRow> &LanguageTable();
 QString CaptionText(const CaptionRow &row, Lang lang);
 // The caption of a control from LanguageTable (Text property); empty when not listed.
 QString WindowCaption(const QString &control, Lang lang);
 
 // The menu tree: items in order with their depth (0 = menu bar). An item followed by a deeper
-// one is a sub-menu header. name "-" is a separator. Items not translated by Part 1.5 keep one
+// one is a sub-menu header. name "-" is a separator. Items not translated keep one
 // caption in both languages.
 struct MenuItemDef {
     const char *name;

@@ -1,5 +1,5 @@
 #pragma once
-// The settings store (Part 1.2): string and integer values below one per-user key. On Windows
+// The settings store: string and integer values below one per-user key. On Windows
 // the registry key HKEY_CURRENT_USER\Software\Drawmancer; elsewhere an INI file in the user's
 // configuration folder (QSettings IniFormat, UserScope, "Drawmancer/Drawmancer.ini"), which tests
 // redirect with QSettings::setPath or UseSettingsFile. Every call opens the store, does its one

@@ -1,5 +1,5 @@
 #pragma once
-// Frequency tables (spec Part 3.1): how often each value of a series occurred, with its share,
+// Frequency tables: how often each value of a series occurred, with its share,
 // a bar of stars, optionally its steps (first position and gaps) and its series pattern.
 //
 // Usual order: construct, set Otbor, CreateFrequencyTable, Print; the options may be changed
@@ -44,7 +44,7 @@ struct TFrequencyValue {
     double Procent = 0;        // Count / total count (0 for an empty series)
     QString ProcentString;     // FormatPercent(ProcentRazr, Procent)
     iArray Steps;              // 1-based first position, then the gaps (PrintSteps only)
-    int Skip = 0;              // declared by the spec, not filled
+    int Skip = 0;              // part of the record, never filled
     int MaxFreq = 0;           // largest count of the table
     QString FrequencyString;   // the formatted line (PrintValueFrequency), 70+ characters
     QString SeriesString;      // occurrence pattern "." / "1", blank every ten (PrintSeries only)
@@ -75,7 +75,7 @@ public:
 
     TOtborFrequency Otbor;
     std::vector<TFrequencyValue> Values; // the lines, in table order
-    int TotalCount = 0;                  // kept for the spec; not used
+    int TotalCount = 0;                  // part of the record; not used
     iArray RangeFrequencyOrder;
 
     // Builds the lines from a series (values newest first or in any order the caller uses;

@@ -1,5 +1,5 @@
 #pragma once
-// Markov tables (spec Part 3.2): how often a value was followed by (or paired with) another.
+// Markov tables: how often a value was followed by (or paired with) another.
 // Row values (the earlier/leading value) and column values (the following value) cover every
 // integer from the smallest to the largest that occurs. The row of the current state
 // (ShowNext) can be shaded grey and the cell that actually happened (ShowWin) marked red.

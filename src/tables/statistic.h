@@ -1,5 +1,5 @@
 #pragma once
-// Win statistic (spec Part 3.3): how many combinations of a table matched 0, 1, 2, ... of the
+// Win statistic: how many combinations of a table matched 0, 1, 2, ... of the
 // drawn numbers, printed with their shares, appended or inserted at a line of a report.
 //
 // Order: construct, ReLoad, set Zagolovok, Print. One object may be reloaded and printed again.

@@ -1,4 +1,4 @@
-// Part 4.4: First and last ball — the statistics of the First / Last Auto filter and the report.
+// First and last ball — the statistics of the First / Last Auto filter and the report.
 #include "analyses/FirstLastBall.h"
 
 #include "common/history.h"

@@ -1,7 +1,7 @@
-// Part 4.3: Sum of numbers and sum for bets; and the golden reports of Parts 4.3 and 4.4 on the
+// Sum of numbers and sum for bets; and the golden reports on the
 // fixture tests/data/an2_fixture (report text + highlight spans, both languages, a past draw and
 // the draw after the last). Set AN2_UPDATE_GOLDEN=1 to rewrite the expected files (then review
-// the diff by hand: they are the specification's examples, not the code's echo).
+// the diff by hand: they are the documented examples, not the code's echo).
 #include "analyses/SummaBallsTira.h"
 #include "analyses/FirstLastBall.h"
 

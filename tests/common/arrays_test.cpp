@@ -1,4 +1,4 @@
-// Part 2.1: arrays, tables, the text syntax of numbers/ranges/groups/codes, combinatorics.
+// arrays, tables, the text syntax of numbers/ranges/groups/codes, combinatorics.
 #include "common/arrays.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ iArray Concat(iArray a, const iArray &b)
 
 } // namespace
 
-// ---- element and array operations (edge cases of Part 2.1)
+// ---- element and array operations (edge cases)
 
 TEST(Arrays, SumExtremeZero)
 {
@@ -177,7 +177,7 @@ TEST(Tables, SortRowsByColumnWorkedExample)
     EXPECT_EQ(t, (iArray2D{{2, 7}, {1, 5}, {3, 5}}));
 }
 
-// A literal copy of the requirements' bubble sort, the reference for the stable sort.
+// A literal bubble sort, the reference for the stable sort.
 static void BubbleSortRows(iArray2D &t, int col, bool asc)
 {
     if (col < 0) return;

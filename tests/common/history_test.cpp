@@ -1,4 +1,4 @@
-// Part 2.3: draw history and win counting.
+// draw history and win counting.
 #include "common/arrays.h"
 #include "common/history.h"
 
@@ -38,7 +38,7 @@ Lottery RandomLottery(int first, int count, int K, int N, unsigned seed)
     return lot;
 }
 
-// Literal reference implementations of Part 2.3, by GetDrawBalls and CountMatches.
+// Literal reference implementations, by GetDrawBalls and CountMatches.
 int RefWin(const Lottery &lot, const iArray &g, qint64 d) { return CountMatches(g, GetDrawBalls(lot, d)); }
 int RefSkipOfGroup(const Lottery &lot, const iArray &g, qint64 draw, int minWin)
 {

@@ -1,4 +1,4 @@
-// Part 2.2: the report model, the padding/format helpers and the renderers.
+// the report model, the padding/format helpers and the renderers.
 #include "common/report.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ QString U(const char *s) { return QString::fromUtf8(s); }
 
 } // namespace
 
-// ---- padding and formatting (edge cases of Part 2.2)
+// ---- padding and formatting (edge cases)
 
 TEST(ReportFormat, Padding)
 {

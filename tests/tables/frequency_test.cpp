@@ -1,4 +1,4 @@
-// Part 3.1: frequency tables.
+// frequency tables.
 #include "tables/frequency.h"
 #include "tables_test_util.h"
 

@@ -1,4 +1,4 @@
-// Part 3.2: Markov tables.
+// Markov tables.
 #include "tables/markovchains.h"
 #include "tables_test_util.h"
 

@@ -1,4 +1,4 @@
-// Part 3.3: win statistic.
+// win statistic.
 #include "common/arrays.h"
 #include "tables/statistic.h"
 #include "tables_test_util.h"
