@@ -31,27 +31,9 @@ Lottery LoadFcr(const QString &name)
     return load.lottery;
 }
 
-// Compares with tests/data/fcr/<name>; FCR_UPDATE_GOLDEN=1 rewrites the file instead.
-void ExpectGolden(const Report &r, const QString &name)
-{
-    const QString path = FcrPath(name);
-    const QString actual = an1::GoldenText(r);
-    if (qEnvironmentVariableIntValue("FCR_UPDATE_GOLDEN") == 1) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(actual.toUtf8());
-        return;
-    }
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "missing golden " << path.toStdString();
-    const QStringList e = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    const QStringList a = actual.split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < std::max(e.size(), a.size()); ++i) {
-        const QString el = i < e.size() ? e[i] : QStringLiteral("<none>");
-        const QString al = i < a.size() ? a[i] : QStringLiteral("<none>");
-        ASSERT_EQ(al.toStdString(), el.toStdString()) << name.toStdString() << " line " << i + 1;
-    }
-}
+// Compares with tests/data/fcr/<name> (the shared golden helper, pointed at this folder;
+// AN1_UPDATE_GOLDEN=1 rewrites the file).
+void ExpectGolden(const Report &r, const QString &name) { an1::ExpectGolden(r, QStringLiteral("../fcr/") + name); }
 
 iArray Range(int lo, int hi)
 {
