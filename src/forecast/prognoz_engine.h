@@ -151,7 +151,11 @@ public:
 
     bool TestCombi(const iArray &combi) override; // the chain with its counters
     void Clear() override;                        // keeps Filters
-    // The fast engine; same result as the generic one with TestCombi.
+    // The fast engine; same result as the generic one with TestCombi. Filters.LottoN must be the
+    // lottery's N. The work is split over threads; `progress` and every FilterSources provider
+    // (through Filters.MinSkipTest) are called from the calling thread only. One-number
+    // combinations, N above 255 and available numbers that are not a set within 1..N take the
+    // generic enumeration.
     PrognozRun ReCalculate(const ProgressFn &progress = {}, const EngineOptions &opt = {}) override;
     // The generic enumeration with TestCombi (the reference for the fast engine).
     PrognozRun ReCalculateLiteral(const ProgressFn &progress = {}, const EngineOptions &opt = {});
