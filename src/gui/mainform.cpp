@@ -2,6 +2,7 @@
 #include "gui/mainform.h"
 
 #include "common/arrays.h"
+#include "gui/forecastcontroller.h"
 #include "gui/panelbuilder.h"
 #include "gui/prompts_gui.h"
 #include "gui/reportview.h"
@@ -125,6 +126,7 @@ MainForm::MainForm(Prompts *prompts, QWidget *parent)
     BuildMenu();
     BuildPanels();
     RegisterShellActions();
+    new ForecastController(*this); // the forecast buttons; a child of the window
     WireControls();
     ApplyLanguage();
     // FormCreate: left 0, top 0, 340 x 600.

@@ -1,0 +1,335 @@
+// The forecast in the window under the offscreen platform: "New" and "Show" against the core
+// report, the filter texts written back, Cancel and the refusal leaving the window usable, the
+// two first/last boxes, the clear button and Restart.
+#include "common/arrays.h"
+#include "fake_prompts.h"
+#include "forecast/prognoz_panel.h"
+#include "forecast/prognoz_report.h"
+#include "forecast/prognoz_sources.h"
+#include "gui/forecastcontroller.h"
+#include "gui/mainform.h"
+#include "gui/panelbuilder.h"
+#include "gui/reportview.h"
+#include "shell/settings.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressDialog>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class ForecastWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+        UseSettingsFile(dir.filePath(QStringLiteral("store.ini")));
+        WriteSetting("Language", "eng");
+    }
+    void TearDown() override
+    {
+        form.reset();
+        UseSettingsFile(QString());
+    }
+    // Opens a draws file (K and N from its name) and enters the forecast mode.
+    void Open(const QString &name, const QStringList &lines)
+    {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+        f.close();
+        WriteSetting("Reopen01", path);
+        form = std::make_unique<MainForm>(&prompts);
+        form->StartUp();
+        QCoreApplication::processEvents();
+        form->MenuClick("menuPrognozCombi");
+        controller = form->findChild<ForecastController *>();
+        ASSERT_NE(controller, nullptr);
+        controller->SetSeedSource([this] { return seed; });
+    }
+    void OpenFixture(const char *name)
+    {
+        QFile f(QStringLiteral(TEST_DATA_DIR "/fwin/") + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        Open(QLatin1String(name), QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts));
+    }
+    QWidget *W(const QString &name) const
+    {
+        QWidget *w = form->Control(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    void Set(const QString &name, const QString &value) { ASSERT_TRUE(SetWidgetValueText(W(name), value)) << name.toStdString(); }
+    QString Value(const QString &name) const { return WidgetValueText(W(name)); }
+    void Click(const char *name) { qobject_cast<QAbstractButton *>(W(QLatin1String(name)))->click(); }
+    QString ViewText() const { return form->ResultView()->PlainText(); }
+    // Every named widget's enabled state, and the menu bar's.
+    QStringList EnabledStates() const
+    {
+        QStringList s;
+        for (QWidget *w : form->centralWidget()->findChildren<QWidget *>())
+            if (!w->objectName().isEmpty()) s << w->objectName() + (w->isEnabled() ? "+" : "-");
+        s << QStringLiteral("menu") + (form->menuBar()->isEnabled() ? "+" : "-");
+        return s;
+    }
+    // What the core (and the command line) gives for the same inputs: "New" then "Show".
+    PrognozRunOutput CoreRun(const ControlValues &values, const QString &availableText) const
+    {
+        const ShellState &s = form->State();
+        const iArray available = GetAvailableNumbers(availableText, s.lottery.N).value;
+        return RunPrognoz(s.lottery, s.lang, values.Int("seNextTira"), available, values, ReadFirstLastAutoPercents(),
+                          seed);
+    }
+
+    QTemporaryDir dir;
+    FakePrompts prompts;
+    std::unique_ptr<MainForm> form;
+    ForecastController *controller = nullptr;
+    std::uint32_t seed = 20240611u;
+};
+
+// C(n, k).
+qint64 C(int n, int k) { return BinomialInt(k, n); }
+
+QColor ForegroundAt(const ReportView *view, int line, int col)
+{
+    QTextCursor c(view->document()->findBlockByNumber(line));
+    c.setPosition(c.position() + col + 1); // the format of the character before the cursor
+    return c.charFormat().foreground().color();
+}
+
+} // namespace
+
+// "New" (which ends with "Show") and a later "Show" print exactly what the core prints for the
+// same inputs and seed, colours included; the shown table is kept as the export table.
+TEST_F(ForecastWindow, NewAndShowGiveTheCoreReport)
+{
+    struct Case {
+        const char *what;
+        int draw;       // the forecast draw (80 = the last in the file, 81 = not drawn yet)
+        bool autoChoice;
+        QList<QPair<QString, QString>> settings;
+    };
+    const Case cases[] = {
+        {"all kept rows, draw known, even and sum", 60, false,
+         {{"checkFilterEven", "1"}, {"poleFilterChetnie", " 2 .. 3"}, {"checkFilterSumBalls", "1"},
+          {"poleFilterSumBalls", " 80 .. 100"}, {"checkFilterFirstBall", "1"}, {"poleFilterFirstBall", " 1 .. 5 / 30 .. 36"}}},
+        {"automatic choice, next draw, hot/cold, differences and first/last auto", 81, true,
+         {{"checkFilterHotCold", "1"}, {"checkFilterDifferences", "1"}, {"checkFilterFirstLastAuto", "1"},
+          {"checkFilterAnyRange3", "1"}, {"poleFilterAnyRange3", " 1 .. 9"}, {"poleFilterAnyRange3Win", " 0 1"},
+          {"sePrognozNumCombiShow", "37"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenFixture("5x36.txt");
+        Set("seNextTira", QString::number(c.draw));
+        Set("cbPrognozAuto", c.autoChoice ? "1" : "0");
+        for (const auto &[name, value] : c.settings) Set(name, value);
+        const ControlValues values = form->CurrentValues();
+        const PrognozRunOutput core = CoreRun(values, Value("poleSharyEnable"));
+        ASSERT_GT(core.report.LineCount(), 20);
+
+        Click("btnPrognozNew");
+        EXPECT_EQ(prompts.messages, core.messages);
+        EXPECT_EQ(ViewText(), core.report.Lines().join('\n'));
+        // The drawn numbers are red in the window as in the report.
+        int checked = 0;
+        for (const Span &s : core.report.Spans()) {
+            if (s.style != HlStyle::Hit || ++checked > 300) continue;
+            EXPECT_EQ(ForegroundAt(form->ResultView(), s.line, s.col), QColor(255, 0, 0)) << s.line << ":" << s.col;
+        }
+        EXPECT_EQ(checked > 0, c.draw <= 80);
+
+        // The export table is the table shown: every row of it is in the view, in order.
+        const iArray2D shown = controller->Prognoz().ExportTable();
+        ASSERT_FALSE(shown.empty());
+        if (c.autoChoice) EXPECT_EQ(qint64(shown.size()), std::min<qint64>(37, controller->Prognoz().NumCombFiltered));
+        else EXPECT_EQ(qint64(shown.size()), controller->Prognoz().NumCombFiltered);
+        const QStringList lines = ViewText().split('\n');
+        int from = 0;
+        for (const iArray &row : shown) {
+            QString numbers;
+            for (int v : row) numbers += FormatInt(4, v);
+            while (from < lines.size() && !lines[from].contains("      " + numbers)) ++from;
+            ASSERT_LT(from, lines.size()) << numbers.toStdString();
+        }
+
+        // "Show" again with another seed: a new choice, the same enumeration and statistics.
+        const QString afterNew = ViewText();
+        prompts.messages.clear();
+        seed = 7;
+        const PrognozRunOutput again = CoreRun(values, Value("poleSharyEnable"));
+        Click("btnPrognozShow");
+        EXPECT_EQ(ViewText(), again.report.Lines().join('\n'));
+        EXPECT_EQ(ViewText() != afterNew, c.autoChoice);
+        prompts.messages.clear();
+        seed = 20240611u;
+        form.reset();
+    }
+}
+
+// "New" writes the filter texts back in their normal form, the Win texts of the free ranges even
+// when their box is off; the available numbers are written back too.
+TEST_F(ForecastWindow, NewWritesFilterTextsInNormalForm)
+{
+    OpenFixture("5x36.txt");
+    struct Case {
+        const char *field, *typed, *normal;
+    };
+    const Case cases[] = {
+        {"poleFilterChetnie", " 1 .. 4", " 1 ... 4"},
+        {"poleFilterSumBalls", "100..90  72 73 74", " 72 ... 74 90 ... 100"},
+        {"poleFilterFirstBall", "1..10/25..36", " 1 ... 10 /  25 ... 36"},
+        {"poleFilterHotCold", "212 1x2", "212  1X2  "},
+        {"poleFilterAnyRange7Win", "1 0", " 0 1"},
+    };
+    for (const char *box : {"checkFilterEven", "checkFilterSumBalls", "checkFilterFirstBall", "checkFilterHotCold"})
+        Set(box, "1");
+    for (const Case &c : cases) Set(c.field, c.typed);
+    Set("poleSharyEnable", "36 1 2 99 2 3 4 5 6 7 8 9 10 11 12");
+    Click("btnPrognozNew");
+    for (const Case &c : cases) EXPECT_EQ(Value(c.field), c.normal) << c.field;
+    EXPECT_EQ(Value("poleSharyEnable"), " 1 2 3 4 5 6 7 8 9 10 11 12 36 ");
+    EXPECT_EQ(controller->Prognoz().NumCombTotal, C(13, 5));
+}
+
+// Cancel while "New" enumerates: the previous forecast, its statistics and the export table stay,
+// the window says so, and every control is as enabled as before.
+TEST_F(ForecastWindow, CancelDuringNewKeepsThePreviousForecast)
+{
+    OpenFixture("7x49.txt");
+    Set("poleSharyEnable", " 1 2 3 4 5 6 7 8 9 10 11 12 ");
+    Click("btnPrognozNew");
+    ASSERT_TRUE(prompts.messages.isEmpty());
+    const QString firstReport = ViewText();
+    const iArray2D firstTable = controller->Prognoz().ExportTable();
+    const QStringList firstStatistic = controller->FiltersStatistic().Lines();
+    ASSERT_EQ(qint64(firstTable.size()), C(12, 7));
+    const QStringList states = EnabledStates();
+
+    // All 49 numbers (85,900,584 combinations, few of them kept); Cancel as soon as the
+    // progress dialog is there.
+    Set("poleSharyEnable", "");
+    Set("checkFilterEven", "1");
+    Set("poleFilterChetnie", "0");
+    int cancels = 0;
+    QTimer timer;
+    timer.setInterval(2);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (auto *d = form->findChild<QProgressDialog *>("ProgressDialog")) {
+            d->cancel();
+            ++cancels;
+        }
+    });
+    timer.start();
+    Click("btnPrognozNew");
+    timer.stop();
+    EXPECT_GE(cancels, 1);
+    EXPECT_EQ(prompts.messages, QStringList{"Cancelled. The previous results are kept."});
+    EXPECT_EQ(ViewText(), NewPrognozHeadLine(form->State().lottery.nextDrawMax, Lang::Eng));
+    EXPECT_FALSE(form->Busy().IsBusy());
+    EXPECT_EQ(EnabledStates(), states);
+    EXPECT_EQ(Value("poleFilterChetnie"), " 0");
+    EXPECT_EQ(controller->Prognoz().NumCombTotal, C(12, 7));
+    EXPECT_EQ(controller->Prognoz().ExportTable(), firstTable);
+    EXPECT_EQ(controller->FiltersStatistic().Lines(), firstStatistic);
+
+    // "Show" shows the kept forecast as before.
+    prompts.messages.clear();
+    Click("btnPrognozShow");
+    EXPECT_TRUE(prompts.messages.isEmpty());
+    EXPECT_EQ(ViewText(), firstReport);
+}
+
+// More than 100,000,000 combinations: the Russian refusal, then message 109 from "Show"; the
+// window stays usable and a smaller forecast runs afterwards.
+TEST_F(ForecastWindow, RefusalLeavesTheWindowUsable)
+{
+    Open("8x49.txt", {"1 1 2 3 4 5 6 7 8", "2 9 10 11 12 13 14 15 16", "3 41 42 43 44 45 46 47 48"});
+    const QStringList states = EnabledStates();
+    Click("btnPrognozNew");
+    ASSERT_EQ(prompts.messages.size(), 2);
+    EXPECT_EQ(prompts.messages[0], PrognozRefusalMessage(C(49, 8)));
+    EXPECT_TRUE(prompts.messages[0].startsWith(QString::fromUtf8("Всего возможных комбинаций: 450.978.066\r")));
+    EXPECT_EQ(prompts.messages[1], ShowPrognozMessage(109, Lang::Eng, controller->Prognoz()));
+    EXPECT_TRUE(ViewText().isEmpty());
+    EXPECT_FALSE(form->Busy().IsBusy());
+    EXPECT_EQ(EnabledStates(), states);
+    EXPECT_TRUE(controller->Prognoz().ExportTable().empty());
+
+    prompts.messages.clear();
+    Set("poleSharyEnable", " 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20");
+    Click("btnPrognozNew");
+    EXPECT_TRUE(prompts.messages.isEmpty());
+    EXPECT_EQ(controller->Prognoz().NumCombFiltered, C(20, 8));
+    EXPECT_TRUE(ViewText().startsWith("4\n\n")); // the draw number of the "all rows" layout
+}
+
+// checkFilterFirstBall and checkFilterFirstLastAuto exclude each other when checked; unchecking
+// changes nothing.
+TEST_F(ForecastWindow, FirstLastBoxesExcludeEachOther)
+{
+    OpenFixture("5x36.txt");
+    struct Step {
+        const char *click;
+        bool firstBall, firstLastAuto;
+    };
+    const Step steps[] = {
+        {"checkFilterFirstBall", true, false},     {"checkFilterFirstLastAuto", false, true},
+        {"checkFilterFirstBall", true, false},     {"checkFilterFirstBall", false, false},
+        {"checkFilterFirstLastAuto", false, true}, {"checkFilterFirstLastAuto", false, false},
+    };
+    int i = 0;
+    for (const Step &s : steps) {
+        Click(s.click);
+        EXPECT_EQ(Value("checkFilterFirstBall"), s.firstBall ? "1" : "0") << "step " << i;
+        EXPECT_EQ(Value("checkFilterFirstLastAuto"), s.firstLastAuto ? "1" : "0") << "step " << i;
+        ++i;
+    }
+}
+
+// "X" unchecks every filter box and empties every filter text; the First/Last Auto settings and
+// the filters-history spin are not filters and stay.
+TEST_F(ForecastWindow, ClearButtonClearsEveryFilter)
+{
+    OpenFixture("5x36.txt");
+    const QList<QPair<QString, QString>> cleared = PrognozFiltersClearedValues();
+    for (const auto &[name, value] : cleared) Set(name, value == "0" ? "1" : " 5 6");
+    Set("seFiltersHistory", "42");
+    const QString filter2 = ReadSetting("Filter2", FirstLastAutoKey);
+    Click("btnPrognozFiltersClear");
+    for (const auto &[name, value] : cleared) EXPECT_EQ(Value(name), value) << name.toStdString();
+    EXPECT_EQ(Value("seFiltersHistory"), "42");
+    EXPECT_EQ(ReadSetting("Filter2", FirstLastAutoKey), filter2);
+}
+
+// Restart (here Reopen) empties the forecast: "Show" then gives message 109.
+TEST_F(ForecastWindow, RestartClearsTheForecast)
+{
+    OpenFixture("5x36.txt");
+    Set("poleSharyEnable", " 1 2 3 4 5 6 7 ");
+    Click("btnPrognozNew");
+    ASSERT_EQ(controller->Prognoz().NumCombFiltered, C(7, 5));
+    form->Run("ReopenFile1");
+    EXPECT_EQ(controller->Prognoz().NumCombTotal, 0);
+    EXPECT_TRUE(controller->Prognoz().ExportTable().empty());
+    EXPECT_EQ(controller->FiltersStatistic().LineCount(), 0);
+    form->MenuClick("menuPrognozCombi");
+    prompts.messages.clear();
+    Click("btnPrognozShow");
+    EXPECT_EQ(prompts.messages, QStringList{ShowPrognozMessage(109, Lang::Eng, controller->Prognoz())});
+    EXPECT_TRUE(ViewText().isEmpty());
+}
