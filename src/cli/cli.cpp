@@ -7,6 +7,7 @@
 #include "common/report.h"
 #include "shell/drawsfile.h"
 #include "shell/panels.h"
+#include "shell/reports.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -360,9 +361,11 @@ int RunCli(const QStringList &arguments)
         GetAvailableNumbers(availableGiven ? availableInput : ResetAvailableNumbersText(lottery.N), lottery.N);
     values.SetInt(QStringLiteral("seNextTira"), draw);
     values.Set(QStringLiteral("poleSharyEnable"), available.text);
+    // The controls the window's start sequence derives from the lottery, unless given.
+    ApplyStartControlValues(lottery, values);
 
     const CliContext context{lottery, lang, draw, available.value, available.text, values, cmdOptions, extraArgs};
-    const CommandOutcome outcome = cmd->run(context);
+    const CommandOutcome outcome = RunCommand(*cmd, context);
     if (outcome.exitCode == CliUsage) return UsageError(outcome.messages.join(QLatin1Char('\n')));
     for (const QString &m : outcome.messages) WriteMessage(m);
     const QString title = name.title + QStringLiteral(" -- ") + commandName;

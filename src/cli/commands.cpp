@@ -4,13 +4,14 @@
 #include "analyses/ChetnieAndSleepy.h"
 #include "analyses/Difference.h"
 #include "analyses/FirstLastBall.h"
-#include "analyses/Karnauh.h"
 #include "analyses/HotCold.h"
+#include "analyses/Karnauh.h"
 #include "analyses/SummaBallsTira.h"
 #include "common/arrays.h"
 #include "forecast/prognoz_report.h"
 #include "forecast/prognoz_sources.h"
 #include "shell/drawsfile.h"
+#include "shell/reports.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -49,8 +50,8 @@ CommandOutcome DrawsCommand(const CliContext &c)
     return r;
 }
 
-// `karnauh` / `karnauh-history`. As in the window, a parsec given without a window sets the
-// window to parsec * 10N/K.
+// `karnauh` / `karnauh-history`. A parsec given without a window sets the window to
+// parsec * 10N/K, as turning the parsec spin does in the window.
 std::vector<CliOptionDef> KarnauhCliOptions(bool table)
 {
     std::vector<CliOptionDef> o = {
@@ -63,15 +64,6 @@ std::vector<CliOptionDef> KarnauhCliOptions(bool table)
     };
     if (table) o.push_back({.name = "win", .helpEng = "Show the past success of each row.", .control = "checkKarnauhShowWin"});
     return o;
-}
-
-CommandOutcome KarnauhCli(const CliContext &c, bool history)
-{
-    KarnauhOptions o = KarnauhOptions::FromValues(c.values);
-    o.available = c.available;
-    if (c.values.Has(QStringLiteral("seKarnauhParsec")) && !c.values.Has(QStringLiteral("seKarnauhOkno")))
-        o.okno = KarnauhOknoForParsec(o.parsec, c.lottery.K, c.lottery.N);
-    return history ? KarnauhHistoryReport(c.lottery, c.lang, c.draw, o) : KarnauhReport(c.lottery, c.lang, c.draw, o);
 }
 
 // `forecast`: "New" then "Show" as the window runs them; prints what the results view shows at
@@ -108,12 +100,10 @@ CommandOutcome ForecastCommand(const CliContext &c)
     return o;
 }
 
-} // namespace
-
-const std::vector<CommandDef> &AllCommands()
+std::vector<CommandDef> BuildCommands()
 {
     // One row per command; order is the order of --help.
-    static const std::vector<CommandDef> all = {
+    const std::vector<CommandDef> rows = {
         {.name = "check",
          .helpEng = "Loads FILE as the window does. Its messages go to standard error; a valid "
                     "file prints one line \"OK: K of N, D draws, FIRST - LAST.\".",
@@ -124,75 +114,49 @@ const std::vector<CommandDef> &AllCommands()
          .run = DrawsCommand},
         {.name = HotColdCommand,
          .helpEng = "Hot, warm and cold numbers for the next draw, with their Win.Total history.",
-         .panels = {"PanelHotCold"},
          .options = {{.name = "history", .valueName = "H", .helpEng = "History depth.", .control = "seHotColdHistory"}},
-         .run = [](const CliContext &c) -> CommandOutcome {
-             HotColdOptions o = HotColdOptions::FromValues(c.values);
-             // The window's start sequence sets the window to 10*N/K.
-             if (!c.values.Has(QStringLiteral("seHotColdOkno"))) o.okno = HotColdOknoDefault(c.lottery);
-             return HotColdReport(c.lottery, c.lang, c.draw, o);
-         }},
+         .report = HotColdCommand},
         {.name = EvenCommand,
          .helpEng = "Even numbers of the last draws and the history of their count.",
-         .panels = {"PanelEven"},
          .options = {{.name = "history", .valueName = "H", .helpEng = "History depth.", .control = "seEvenHistory"}},
-         .run = [](const CliContext &c) -> CommandOutcome {
-             return EvenReport(c.lottery, c.lang, c.draw, EvenOptions::FromValues(c.values));
-         }},
+         .report = EvenCommand},
         {.name = ConsecutiveCommand,
          .helpEng = "Consecutive numbers of the last draws and the history of their count.",
-         .panels = {"PanelSleepy"},
          .options = {{.name = "history", .valueName = "H", .helpEng = "History depth.", .control = "seSleepyHistory"}},
-         .run = [](const CliContext &c) -> CommandOutcome {
-             return ConsecutiveReport(c.lottery, c.lang, c.draw, ConsecutiveOptions::FromValues(c.values));
-         }},
+         .report = ConsecutiveCommand},
         {.name = KarnauhCommand,
          .helpEng = "The Karnauh table for the next draw: the numbers by their Karnauh value -10 .. +10, "
                     "with --win the past success of each row.",
-         .panels = {"PanelKarnauh"},
          .options = KarnauhCliOptions(true),
-         .run = [](const CliContext &c) -> CommandOutcome { return KarnauhCli(c, false); }},
+         .report = KarnauhCommand},
         {.name = KarnauhHistoryCommand,
          .helpEng = "The Karnauh Win.Total history: per value row, drawn.total of each past draw.",
-         .panels = {"PanelKarnauh"},
          .options = KarnauhCliOptions(false),
-         .run = [](const CliContext &c) -> CommandOutcome { return KarnauhCli(c, true); }},
+         .report = KarnauhHistoryCommand},
         {.name = DifferenceCommand,
          .helpEng = "Differences (gaps between the numbers of a draw) and their zone codes.",
-         .panels = {"PanelDifference"},
          .options = {{.name = "history", .valueName = "H", .helpEng = "Depth of the zone-code history.",
                       .control = "seDifferenceHistory"},
                      {.name = "wincode", .helpEng = "Zone-code history and its frequency.",
                       .control = "checkDifferenceWinCode"},
                      {.name = "zones", .helpEng = "Frequency of single differences and the zones.",
                       .control = "checkDifferenceSource"}},
-         .run = [](const CliContext &c) -> CommandOutcome {
-             return DifferencesReport(c.lottery, c.lang, c.draw, DifferenceOptions::FromValues(c.values));
-         }},
+         .report = DifferenceCommand},
         {.name = SumCommand,
          .helpEng = "Sums of the last draws, the sum of the next draw, the history of sums and their frequency.",
-         .panels = {"PanelSummaBalls"},
          .options = {{.name = "history", .valueName = "H", .helpEng = "History depth.", .control = "seSummaBallsHistory"}},
-         .run = [](const CliContext &c) -> CommandOutcome {
-             return SumReport(c.lottery, c.lang, c.draw, SummaBallsOptions::FromValues(c.values));
-         }},
+         .report = SumCommand},
         {.name = SumForBetsCommand,
          .helpEng = "The history of sums as a win/lost series against a level (English only).",
-         .panels = {"PanelSumForBets"},
          .options = {{.name = "history", .valueName = "H", .helpEng = "History depth.", .control = "seSumForBetsHistory"},
                      {.name = "level", .valueName = "L", .helpEng = "Win level (5..300).", .control = "seSumForBetsLevel"},
                      {.name = "high", .helpEng = "Wins are sums >= L (default: sums <= L).",
                       .control = "rbSumForBetsHighLevel"}},
-         .run = [](const CliContext &c) -> CommandOutcome {
-             return SumForBetsReport(c.lottery, c.lang, c.draw, SumForBetsOptions::FromValues(c.values));
-         }},
+         .report = SumForBetsCommand},
         {.name = FirstLastCommand,
          .helpEng = "First (smallest) and last (largest) ball: history, frequency tables, optional Markov table.",
-         .panels = {"PanelFirstBall"},
          .options = {{.name = "history", .valueName = "H", .helpEng = "History depth.", .control = "seFirstBallHistory"}},
-         .run = [](const CliContext &c) -> CommandOutcome {
-             return FirstLastBallReport(c.lottery, c.lang, c.draw, FirstLastBallOptions::FromValues(c.values));
-         }},
+         .report = FirstLastCommand},
         {.name = "forecast",
          .helpEng = "The forecast: every combination of the available numbers that passes the switched-on "
                     "filters (PanelPrognoz), shown all or as an evenly spread random choice, with the win "
@@ -208,6 +172,26 @@ const std::vector<CommandDef> &AllCommands()
                       .helpEng = "The First/Last Auto percentages (default: the stored ones)."}},
          .run = ForecastCommand},
     };
+    std::vector<CommandDef> all = rows;
+    // A report's command reads the panels of its report.
+    for (CommandDef &c : all)
+        if (*c.report && c.panels.empty())
+            if (const ReportDef *r = FindReport(QLatin1String(c.report))) c.panels = r->panels;
+    // Every report without a row of its own is a command too, described by its report.
+    for (const ReportDef &r : AllReports()) {
+        const bool listed = std::any_of(all.begin(), all.end(), [&](const CommandDef &c) {
+            return QLatin1String(c.report) == QLatin1String(r.name) || QLatin1String(c.name) == QLatin1String(r.name);
+        });
+        if (!listed) all.push_back({.name = r.name, .helpEng = r.eng, .panels = r.panels, .report = r.name});
+    }
+    return all;
+}
+
+} // namespace
+
+const std::vector<CommandDef> &AllCommands()
+{
+    static const std::vector<CommandDef> all = BuildCommands();
     return all;
 }
 
@@ -216,4 +200,17 @@ const CommandDef *FindCommand(const QString &name)
     for (const CommandDef &c : AllCommands())
         if (name == QLatin1String(c.name)) return &c;
     return nullptr;
+}
+
+CommandOutcome RunCommand(const CommandDef &command, const CliContext &c)
+{
+    if (command.run) return command.run(c);
+    const ReportDef *def = FindReport(QLatin1String(command.report));
+    if (!def) return CommandUsageError(QStringLiteral("command %1 has no report.").arg(QLatin1String(command.name)));
+    const AnalysisInput in{c.lottery, c.lang, c.draw, c.available, c.values, {}};
+    const AnalysisOutput out = def->fn(in);
+    CommandOutcome o;
+    o.report = out.report; // a report that keeps the window's view prints nothing
+    o.messages = out.messages;
+    return o;
 }

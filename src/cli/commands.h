@@ -1,23 +1,27 @@
 #pragma once
 // The commands of drawmancer-cli, in one table (commands.cpp, AllCommands()).
 //
-// HOW TO ADD A COMMAND (an analysis, a tool ...): add one row to the table in commands.cpp:
+// Every report of the reports table (shell/reports.h, AllReports) is a command of the same name
+// without a row here: it prints what the window shows for the same draw, available numbers,
+// language and controls, through the same function. A row here only adds what is particular
+// to the command line: its help text and friendly options that stand for controls:
 //
-//     {.name = "hotcold",
+//     {.name = HotColdCommand,
 //      .helpEng = "Hot, warm and cold numbers for the next draw.",
-//      .panels = {"PanelHotCold"},                       // controls it reads: --set NAME=VALUE
-//      .options = {{.name = "history", .valueName = "H", // optional friendly options; with
-//                   .helpEng = "History depth.",         // .control the value goes into that
-//                   .control = "seHotColdHistory"}},     // control (validated like --set)
-//      .run = [](const CliContext &c) -> CommandOutcome {
-//          return HotColdReport(c.lottery, c.lang, c.draw, HotColdOptions::FromValues(c.values));
-//      }},
+//      .options = {{.name = "history", .valueName = "H", // --history H sets the control
+//                   .helpEng = "History depth.",         // (validated like --set)
+//                   .control = "seHotColdHistory"}},
+//      .report = HotColdCommand},
+//
+// Commands that are not reports (check, draws, forecast) give their own `run`.
 //
 // The runner (cli.cpp) has already loaded FILE exactly as the window does (exit 1 when it is
 // invalid, so a command always sees a valid, non-empty lottery), checked the draw, read the
-// available numbers, validated every --set, and filled `values` (seNextTira and poleSharyEnable
-// included). A command returns a Report (printed in the chosen --format) or a CommandOutcome
-// with messages for standard error and an exit code. It never prints by itself.
+// available numbers, validated every --set, and filled `values`: the controls the user set
+// (--set, friendly options), seNextTira and poleSharyEnable, and every control the window's
+// start sequence derives from the lottery (ApplyStartControlValues). A command returns a Report
+// (printed in the chosen --format) or a CommandOutcome with messages for standard error and an
+// exit code. It never prints by itself.
 #include "common/lottery.h"
 #include "common/report.h"
 #include "common/types.h"
@@ -70,11 +74,16 @@ struct CliOptionDef {
 struct CommandDef {
     const char *name;
     const char *helpEng;
-    std::vector<const char *> panels;  // panels whose controls the command reads
+    std::vector<const char *> panels;  // panels whose controls the command reads (a report's
+                                       // command takes those of its report)
     std::vector<CliOptionDef> options; // the command's own options
     const char *argsSyntax = "";       // extra positional arguments, "" when none are taken
-    CommandFn run;
+    CommandFn run;                     // empty for a report's command
+    const char *report = "";           // the report of AllReports it prints, "" when none
 };
 
+// The rows of the table followed by a command for every report that has no row.
 const std::vector<CommandDef> &AllCommands();
 const CommandDef *FindCommand(const QString &name);
+// Runs a command: its own `run`, or the function of its report.
+CommandOutcome RunCommand(const CommandDef &command, const CliContext &context);

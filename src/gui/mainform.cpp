@@ -384,6 +384,14 @@ void MainForm::RegisterShellActions()
     RegisterAction(QStringLiteral("SharyEnableAll"),
                    [this] { poleSharyEnable_->setText(ResetAvailableNumbersText(State().lottery.N)); });
     RegisterAction(QStringLiteral("AboutOK"), [this] { Panel(QStringLiteral("PanelAbout"))->hide(); });
+    // The Karnauh parsec spin sets the window to parsec * 10N/K (the same rule the command line
+    // applies), then re-runs the current analysis.
+    RegisterAction(QStringLiteral("KarnauhParsec"), [this] {
+        const QString parsec = QStringLiteral("seKarnauhParsec");
+        for (const auto &[name, value] : ControlHandlerValues(parsec, CurrentValues(), State().lottery))
+            if (QWidget *w = Control(name)) SetWidgetValueText(w, value);
+        RefreshResults();
+    });
 }
 
 // ---- start, restart, language ----------------------------------------------------------------

@@ -7,6 +7,8 @@
 #include "analyses/FirstLastBall.h"
 #include "analyses/HotCold.h"
 #include "analyses/SummaBallsTira.h"
+#include "common/arrays.h"
+#include "shell/settings.h"
 
 namespace {
 // The Karnauh table or its Win.Total history; a cancelled run keeps the view.
@@ -26,13 +28,11 @@ AnalysisOutput KarnauhOutput(const AnalysisInput &in, bool history)
 // ---------------------------------------------------------------------------------------------
 // ONE line per report. An analysis declares its function in its own header, includes it here
 // and adds a row: {name, AnalysisMode or -1, {panels}, English, Russian, function, longWork}.
-// Table D of Part 1.3 (dispatch.cpp) maps each mode to the name given here.
+// The mode table of dispatch.cpp maps each mode to the name given here.
 // ---------------------------------------------------------------------------------------------
 const std::vector<ReportDef> &AllReports()
 {
     static const std::vector<ReportDef> all = {
-        // {"hotcold", 2, {"PanelHotCold"}, "Hot / Warm / Cold", "Горячие / Теплые / Холодные",
-        //  &HotColdReport},
         {HotColdCommand, HotColdAnalysisMode, {"PanelHotCold"}, "Hot / Warm / Cold", "Горячие / Теплые / Холодные",
          [](const AnalysisInput &in) -> AnalysisOutput {
              return HotColdReport(in.lottery, in.lang, in.draw, HotColdOptions::FromValues(in.controls));
@@ -75,4 +75,47 @@ const ReportDef *FindReport(const QString &name)
     for (const ReportDef &r : AllReports())
         if (name == QLatin1String(r.name)) return &r;
     return nullptr;
+}
+
+// ---- lottery-dependent control values -----------------------------------------------------------
+
+std::vector<std::pair<QString, QString>> StartControlValues(const Lottery &lottery)
+{
+    std::vector<std::pair<QString, QString>> v;
+    if (lottery.K > 0 && lottery.N > 0)
+        v.push_back({QStringLiteral("seHotColdOkno"), QString::number(HotColdOknoDefault(lottery))});
+    v.push_back({QStringLiteral("seKarnauhParsec"), QStringLiteral("2")});
+    v.push_back({QStringLiteral("seKarnauhParsec"), QStringLiteral("1")});
+    v.push_back({QStringLiteral("sePositionsNumber"), QStringLiteral("1")});
+    for (int i = 1; i <= 12; ++i) {
+        const QString n = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        v.push_back({QStringLiteral("editInterval") + n,
+                     ReadSetting(QStringLiteral("Interval_") + n, QStringLiteral("Intervals\\Set00"))});
+    }
+    return v;
+}
+
+std::vector<std::pair<QString, QString>> ControlHandlerValues(const QString &control, const ControlValues &values,
+                                                              const Lottery &lottery)
+{
+    if (control == QLatin1String("seKarnauhParsec"))
+        return {{QStringLiteral("seKarnauhOkno"),
+                 QString::number(KarnauhOknoForParsec(values.Int(control), lottery.K, lottery.N))}};
+    return {};
+}
+
+void ApplyStartControlValues(const Lottery &lottery, ControlValues &values)
+{
+    const ControlValues given = values;
+    auto set = [&](const QString &name, const QString &value) {
+        if (!given.Has(name)) values.Set(name, value);
+    };
+    // The start sequence, handlers included.
+    for (const auto &[name, value] : StartControlValues(lottery)) {
+        set(name, value);
+        for (const auto &[other, v] : ControlHandlerValues(name, values, lottery)) set(other, v);
+    }
+    // The user's own settings come after it: their handlers run as a turn of the control would.
+    for (auto it = given.All().constBegin(); it != given.All().constEnd(); ++it)
+        for (const auto &[other, v] : ControlHandlerValues(it.key(), values, lottery)) set(other, v);
 }

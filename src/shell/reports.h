@@ -1,8 +1,13 @@
 #pragma once
 // The one table of reports shared by the window and drawmancer-cli: each row names a report by
-// its command name, the AnalysisMode it serves (table D of Part 1.3, -1 when it is started only
-// by a button or the command line), the panels whose controls it reads, and the function that
-// computes it. An analysis adds ONE row in reports.cpp (AllReports).
+// its command name, the AnalysisMode it serves (the mode table of shell/dispatch.h re-runs it;
+// -1 when it is started only by a button or the command line), the panels whose controls it
+// reads, and the function that computes it. An analysis adds ONE row in reports.cpp
+// (AllReports); the window runs it from its menu, buttons and option controls, and
+// drawmancer-cli offers it as a command of the same name.
+//
+// The control values that the start sequence derives from the lottery live here too
+// (StartControlValues), so that the window's Restart and the command line set them alike.
 #include "common/lottery.h"
 #include "common/report.h"
 #include "common/types.h"
@@ -55,3 +60,24 @@ struct ReportDef {
 // Every report, in one list.
 const std::vector<ReportDef> &AllReports();
 const ReportDef *FindReport(const QString &name);
+
+// ---- lottery-dependent control values ---------------------------------------------------------
+
+// The control values that the start sequence sets after every load, in the order it sets them:
+// seHotColdOkno := Round(10 N / K); seKarnauhParsec := 2 and then 1, so that its change handler
+// runs with the new lottery; sePositionsNumber := 1; editInterval01..12 from the stored
+// interval set 0. The window writes them into its controls (Restart); the command line takes
+// them through ApplyStartControlValues.
+std::vector<std::pair<QString, QString>> StartControlValues(const Lottery &lottery);
+
+// What the change handler of `control` writes into other controls, given the current values:
+// seKarnauhParsec sets seKarnauhOkno to parsec * Round(10 N / K). Empty for a control without
+// such a handler. The window's handler and the command line both use it.
+std::vector<std::pair<QString, QString>> ControlHandlerValues(const QString &control, const ControlValues &values,
+                                                              const Lottery &lottery);
+
+// For a front end without widgets: `values` holds what the user set; every other control takes
+// the value the window shows right after its start sequence (StartControlValues with the change
+// handlers run). A value the user set is never replaced, but its handler runs (a parsec given
+// without a window sets the window, as turning the spin does).
+void ApplyStartControlValues(const Lottery &lottery, ControlValues &values);

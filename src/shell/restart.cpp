@@ -1,8 +1,9 @@
-// The start sequence (Part 1.2) and SaveDrawsFile (Part 1.1).
+// The start sequence and SaveDrawsFile.
 #include "shell/restart.h"
 
 #include "common/arrays.h"
 #include "shell/drawsfile.h"
+#include "shell/reports.h"
 #include "shell/settings.h"
 
 #include <QFileInfo>
@@ -53,7 +54,7 @@ void Shell::Restart()
 {
     if (state_.quit) return;
     ++state_.restarts;
-    // 1. MainPrognoz: create or clear (Part 5.2 registers it).
+    // 1. MainPrognoz: create or clear (the forecast registers it).
     for (auto &step : onRestartBegin) step(state_);
     // 2.
     InitSettings();
@@ -108,7 +109,7 @@ void Shell::Restart()
     state_.nextMin = lot.firstDrawNumber;
     state_.nextMax = lot.nextDrawMax;
     state_.nextValue = lot.nextDrawMax;
-    // 8-10: DrawsMapScale and the draws map belong to Part 4.11 (onSetUpAfterLoad / window).
+    // 8-10: DrawsMapScale and the draws map belong to the draws map (onSetUpAfterLoad / window).
     // 9.
     SetUpAfterLoad();
     // 11. The "All" button of the available numbers.
@@ -127,23 +128,11 @@ void Shell::SetUpAfterLoad()
     const bool combis = ForecastCombinationsAllowed(lot.K, lot.N);
     state_.menuPrognozCombi = combis;
     state_.menuFilterFromLast = combis;
-    // 4-7. Lottery-dependent defaults.
-    state_.afterLoadValues.clear();
+    // 4-7. Lottery-dependent control values, shared with the command line (shell/reports.h).
     state_.spinMax.clear();
-    if (lot.K > 0 && lot.N > 0)
-        state_.afterLoadValues.push_back(
-            {QStringLiteral("seHotColdOkno"), QString::number(MeanIntervalX10(1, 1, lot.K, lot.N))});
-    state_.afterLoadValues.push_back({QStringLiteral("seKarnauhParsec"), QStringLiteral("2")});
-    state_.afterLoadValues.push_back({QStringLiteral("seKarnauhParsec"), QStringLiteral("1")});
     state_.spinMax.push_back({QStringLiteral("sePositionsNumber"), lot.K});
-    state_.afterLoadValues.push_back({QStringLiteral("sePositionsNumber"), QStringLiteral("1")});
-    for (int i = 1; i <= 12; ++i) {
-        const QString n = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-        state_.afterLoadValues.push_back(
-            {QStringLiteral("editInterval") + n,
-             ReadSetting(QStringLiteral("Interval_") + n, QStringLiteral("Intervals\\Set00"))});
-    }
-    // 8. MainBonusTable and other Parts' steps.
+    state_.afterLoadValues = StartControlValues(lot);
+    // 8. MainBonusTable and the other steps registered by later units.
     for (auto &step : onSetUpAfterLoad) step(state_);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The start sequence (Part 1.2) as core logic: Restart, ReopenFile, SwitchLanguage, the Settings
-// panel's Save/Cancel and SaveDrawsFile (Part 1.1), over the settings store and a small prompt
+// The start sequence as core logic: Restart, ReopenFile, SwitchLanguage, the Settings
+// panel's Save/Cancel and SaveDrawsFile, over the settings store and a small prompt
 // interface. The window implements the prompts with message boxes and file dialogs and copies
 // the resulting ShellState into its widgets; tests implement them with a scripted fake.
 #include "common/lottery.h"
@@ -47,12 +47,12 @@ struct ShellState {
     bool menu49s = false;
     bool menuPrognozCombi = false;
     bool menuFilterFromLast = false;
-    // Lottery-dependent control values of SetUpAfterLoad, applied to the controls that exist:
-    // seHotColdOkno, seKarnauhParsec (2 then 1, so its handler runs), sePositionsNumber (and its
-    // maximum in spinMax), editInterval01..12 (interval set 0).
+    // Lottery-dependent control values of SetUpAfterLoad (StartControlValues of shell/reports.h),
+    // applied to the controls that exist: seHotColdOkno, seKarnauhParsec (2 then 1, so its handler
+    // runs), sePositionsNumber (and its maximum in spinMax), editInterval01..12 (interval set 0).
     std::vector<std::pair<QString, QString>> afterLoadValues;
     std::vector<std::pair<QString, int>> spinMax;
-    // AnalysisMode of Part 1.3: survives Restart.
+    // AnalysisMode of the window's dispatch: survives Restart.
     int analysisMode = 0;
     // A refused file name ends the program: nothing of the start sequence runs after it.
     bool quit = false;
@@ -83,13 +83,13 @@ public:
     QStringList SettingsPanelTexts() const;
     // Save: first number of each text (default 25/35/40 when none), stored unchecked; Restart.
     void SaveSettings(const QStringList &filterTexts);
-    // SaveDrawsFile of Part 1.1 over the text of MemoTirazhi.
+    // SaveDrawsFile over the text of MemoTirazhi.
     SaveOutcome SaveDrawsFile(const QString &memoText);
     // `drawmancer FILE`: the next Restart takes FILE as if it had been picked in the file dialog
     // (slot 1 := FILE, the other slots unchanged), without message 101 or the dialog.
     void OpenOnNextRestart(const QString &path) { pendingOpen_ = path; }
 
-    // Steps owned by later Parts, run inside Restart: at step 1 (MainPrognoz create/clear) and at
+    // Steps owned by later units, run inside Restart: at step 1 (MainPrognoz create/clear) and at
     // the end of SetUpAfterLoad (MainBonusTable, DrawsMapScale, ...). Registered once.
     std::vector<std::function<void(ShellState &)>> onRestartBegin;
     std::vector<std::function<void(ShellState &)>> onSetUpAfterLoad;
