@@ -20,6 +20,36 @@ bool HasOwnCaptionLabel(const ControlDef &c)
     return (c.kind == CtlKind::Spin || c.kind == CtlKind::Edit || c.kind == CtlKind::Combo) && c.eng[0] != 0;
 }
 
+bool IsField(const QWidget *w)
+{
+    return qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QLineEdit *>(w) ||
+           qobject_cast<const QComboBox *>(w);
+}
+
+// Lines up the fields of each column: a caption label that starts a row before a spin, edit or
+// combo box takes the width of the widest such caption of its column. Captions change with the
+// language, so this runs whenever the panel is labelled.
+void AlignCaptions(QGroupBox *panel)
+{
+    auto *outer = qobject_cast<QBoxLayout *>(panel->layout());
+    if (!outer) return;
+    for (int i = 0; i < outer->count(); ++i) {
+        auto *column = qobject_cast<QVBoxLayout *>(outer->itemAt(i)->layout());
+        if (!column) continue;
+        std::vector<QLabel *> captions;
+        int width = 0;
+        for (int j = 0; j < column->count(); ++j) {
+            auto *row = qobject_cast<QHBoxLayout *>(column->itemAt(j)->layout());
+            if (!row || row->count() < 2) continue;
+            auto *label = qobject_cast<QLabel *>(row->itemAt(0)->widget());
+            if (!label || !IsField(row->itemAt(1)->widget())) continue;
+            captions.push_back(label);
+            width = qMax(width, label->sizeHint().width());
+        }
+        for (QLabel *label : captions) label->setMinimumWidth(width);
+    }
+}
+
 QWidget *MakeControl(const ControlDef &c, QWidget *parent, QHash<QString, QButtonGroup *> &groups)
 {
     const QString name = QString::fromLatin1(c.name);
@@ -161,6 +191,7 @@ void RelabelPanel(QGroupBox *panel, const PanelDef &def, Lang lang)
             }
         }
     }
+    AlignCaptions(panel);
 }
 
 QString WidgetValueText(const QWidget *w)
