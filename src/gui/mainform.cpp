@@ -1,4 +1,4 @@
-// frmMain: menu, panels, layout and dispatch (Part 1.3).
+// frmMain: menu, panels, layout and dispatch.
 #include "gui/mainform.h"
 
 #include "common/arrays.h"
@@ -37,7 +37,7 @@
 
 namespace {
 
-// The 35 analysis and tool panels fitted to the work area, in the order of Part 1.3.
+// The 35 analysis and tool panels fitted to the work area, in their design order.
 const char *const kFittedPanels[] = {
     "PanelHotCold", "PanelSkips", "PanelSummaBalls", "Panel65sys7", "PanelLastTira", "PanelDogon",
     "PanelNeuralNet", "PanelPrognoz", "PanelIntervals", "PanelIntervalsProf", "PanelCalculator",
@@ -458,7 +458,7 @@ void MainForm::ApplyState()
     // The Draws panel's memos (filled by LoadDrawsFile).
     FillMemo(memo_, s.memoLines);
     FillMemo(memoUp_, s.memoUpLines);
-    // 10. The draws map (Part 4.11 registers it).
+    // 10. The draws map (registered by the draws map unit).
     if (actions_.contains(QStringLiteral("TiraMapRebuild"))) actions_.value(QStringLiteral("TiraMapRebuild"))();
     // 11. "All".
     poleSharyEnable_->setText(s.availableText);

@@ -1,5 +1,5 @@
 #pragma once
-// frmMain: the one window (Part 1.3). It only dispatches (tables A-D of shell/dispatch.h) and lays
+// frmMain: the one window. It only dispatches (tables A-D of shell/dispatch.h) and lays
 // out; the start sequence is shell/restart.h, analyses are in the core (shell/reports.h).
 #include "gui/busy.h"
 #include "shell/reports.h"
@@ -29,12 +29,12 @@ public:
 
     // `drawmancer FILE`: the start sequence takes FILE as if picked in the file dialog.
     void SetStartFile(const QString &path);
-    // The start of Part 1.2 (prHideAll, maximise, ReopenFile(1)). Runs once, at the first
+    // The start of the program (prHideAll, maximise, ReopenFile(1)). Runs once, at the first
     // activation (or first show); later calls do nothing.
     void StartUp();
     bool Started() const { return started_; }
 
-    // ---- dispatch (Part 1.3)
+    // ---- dispatch
     void MenuClick(const QString &menu);     // prMenuClick: table A
     void ButtonClick(const QString &button); // prOnButtonClick: table B
     void RefreshResults();                   // prRefreshResults: table D of the current mode
@@ -42,7 +42,7 @@ public:
     // Runs a table's `runs`: a window action or a report; false when nothing is registered.
     bool Run(const QString &runs);
     using Action = std::function<void()>;
-    // Window actions by name (CamelCase); later Parts register theirs (draws map, export, ...).
+    // Window actions by name (CamelCase); later units register theirs (draws map, export, ...).
     void RegisterAction(const QString &name, Action action);
 
     int AnalysisMode() const { return shell_.State().analysisMode; }
