@@ -125,8 +125,10 @@ QStringList ControlHelpLines(const PanelDef &panel)
         QString caption = QString::fromUtf8(c.eng);
         if (caption.isEmpty() && before && c.sameRow) caption = QString::fromUtf8(before->eng);
         if (caption.isEmpty()) caption = QString::fromUtf8(c.hintEng);
+        const QString rule = StartValueRule(QLatin1String(c.name));
+        const QString def = rule.isEmpty() ? QStringLiteral("\"%1\"").arg(QString::fromUtf8(c.def)) : rule;
         QString line = QStringLiteral("      ") + QString::fromLatin1(c.name).leftJustified(28) +
-                       QStringLiteral(" %1, default \"%2\"").arg(values, QString::fromUtf8(c.def));
+                       QStringLiteral(" %1, default %2").arg(values, def);
         if (!caption.isEmpty()) line += QStringLiteral(". ") + caption;
         lines << line;
     }

@@ -119,3 +119,10 @@ void ApplyStartControlValues(const Lottery &lottery, ControlValues &values)
     for (auto it = given.All().constBegin(); it != given.All().constEnd(); ++it)
         for (const auto &[other, v] : ControlHandlerValues(it.key(), values, lottery)) set(other, v);
 }
+
+QString StartValueRule(const QString &control)
+{
+    if (control == QLatin1String("seHotColdOkno")) return QStringLiteral("Round(10N/K)");
+    if (control == QLatin1String("seKarnauhOkno")) return QStringLiteral("seKarnauhParsec * Round(10N/K)");
+    return QString();
+}

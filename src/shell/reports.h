@@ -81,3 +81,7 @@ std::vector<std::pair<QString, QString>> ControlHandlerValues(const QString &con
 // handlers run). A value the user set is never replaced, but its handler runs (a parsec given
 // without a window sets the window, as turning the spin does).
 void ApplyStartControlValues(const Lottery &lottery, ControlValues &values);
+
+// How the start sequence derives a control's value from the lottery, for help texts
+// ("Round(10N/K)"); empty for a control that keeps its described default.
+QString StartValueRule(const QString &control);

@@ -187,7 +187,9 @@ TEST(Cli, HelpListsCommandsAndDefaultFormatIsPlainOffTerminal)
     const CliRun h = RunCli({"--help"});
     EXPECT_EQ(h.code, 0);
     for (const char *word : {"--lang", "--draw", "--available", "--set", "--format", "Commands:", "  check",
-                             "  draws [--sorted]", "In numerical order"})
+                             "  draws [--sorted]", "In numerical order", "  karnauh-history",
+                             // a default the start sequence derives from the lottery says so
+                             "1..9999, default Round(10N/K)"})
         EXPECT_TRUE(h.out.contains(QString::fromUtf8(word))) << word;
 
     // Output to a pipe is plain text even without NO_COLOR; with NO_COLOR too.
