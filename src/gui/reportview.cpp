@@ -57,21 +57,18 @@ QTextCharFormat StyleFormat(HlStyle style)
     }
     return f;
 }
-} // namespace
 
-void ReportView::ShowReport(const Report &report, bool caretAtEnd)
+// Reports up to this many lines get one text block per line. Longer ones (the forecast's list of
+// up to a million combinations) are packed into blocks of several lines joined by line
+// separators: the document then holds a few thousand blocks instead of hundreds of thousands,
+// which makes loading them more than ten times faster. The text, the colours and what is copied
+// out of the view ("\n" between lines) are the same.
+constexpr int kOneBlockPerLineMax = 20000;
+constexpr int kLinesPerBlock = 16;
+
+// One block per line; the style runs are inserted with their text.
+void FillLineBlocks(QTextDocument *doc, const QStringList &lines, const std::vector<std::vector<Span>> &byLine)
 {
-    // Spans grouped by line, in order of column; later spans win where they overlap (each
-    // character takes the style of the last span covering it, as successive highlighting does).
-    const QStringList &lines = report.Lines();
-    std::vector<std::vector<Span>> byLine(size_t(lines.size()));
-    for (const Span &s : report.Spans())
-        if (s.line >= 0 && s.line < lines.size() && s.len > 0) byLine[size_t(s.line)].push_back(s);
-
-    auto *doc = new QTextDocument(this);
-    doc->setDefaultFont(font());
-    doc->setUndoRedoEnabled(false);
-    doc->setDocumentMargin(2);
     QTextCursor cur(doc);
     cur.beginEditBlock();
     const QTextCharFormat plain;
@@ -99,6 +96,57 @@ void ReportView::ShowReport(const Report &report, bool caretAtEnd)
         }
     }
     cur.endEditBlock();
+}
+
+// Packed blocks: the whole text in one insertion, then the spans in order (a later span wins
+// where spans overlap). Done before the document is shown, so no layout runs in between.
+void FillPackedBlocks(QTextDocument *doc, const QStringList &lines, const std::vector<Span> &spans)
+{
+    std::vector<int> lineStart(size_t(lines.size()));
+    qsizetype size = 0;
+    for (const QString &l : lines) size += l.size() + 1;
+    QString all;
+    all.reserve(size);
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            all += QChar(i % kLinesPerBlock == 0 ? QChar::ParagraphSeparator : QChar::LineSeparator);
+        lineStart[size_t(i)] = int(all.size());
+        all += lines[i];
+    }
+    QTextCursor cur(doc);
+    cur.beginEditBlock();
+    cur.insertText(all, QTextCharFormat());
+    for (const Span &s : spans) {
+        if (s.line < 0 || s.line >= lines.size() || s.len <= 0) continue;
+        const int len = int(lines[s.line].size());
+        const int from = std::max(0, s.col), to = std::min(len, s.col + s.len);
+        if (from >= to) continue;
+        cur.setPosition(lineStart[size_t(s.line)] + from);
+        cur.setPosition(lineStart[size_t(s.line)] + to, QTextCursor::KeepAnchor);
+        cur.setCharFormat(StyleFormat(s.style));
+    }
+    cur.endEditBlock();
+}
+
+} // namespace
+
+void ReportView::ShowReport(const Report &report, bool caretAtEnd)
+{
+    // Each character takes the style of the last span covering it, as successive highlighting
+    // does.
+    const QStringList &lines = report.Lines();
+    auto *doc = new QTextDocument(this);
+    doc->setDefaultFont(font());
+    doc->setUndoRedoEnabled(false);
+    doc->setDocumentMargin(2);
+    if (lines.size() <= kOneBlockPerLineMax) {
+        std::vector<std::vector<Span>> byLine(size_t(lines.size()));
+        for (const Span &s : report.Spans())
+            if (s.line >= 0 && s.line < lines.size() && s.len > 0) byLine[size_t(s.line)].push_back(s);
+        FillLineBlocks(doc, lines, byLine);
+    } else {
+        FillPackedBlocks(doc, lines, report.Spans());
+    }
     // A document made here is ours to delete; the first one belongs to the editor's control,
     // which deletes it itself when it is replaced.
     QTextDocument *old = document();

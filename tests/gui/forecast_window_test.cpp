@@ -104,10 +104,14 @@ protected:
 // C(n, k).
 qint64 C(int n, int k) { return BinomialInt(k, n); }
 
-QColor ForegroundAt(const ReportView *view, int line, int col)
+// The colour of the character at (line, col) of a report shown in the view, found by its
+// position in the text (the view may hold several lines per block).
+QColor ForegroundAt(const ReportView *view, const QStringList &lines, int line, int col)
 {
-    QTextCursor c(view->document()->findBlockByNumber(line));
-    c.setPosition(c.position() + col + 1); // the format of the character before the cursor
+    int pos = 0;
+    for (int i = 0; i < line; ++i) pos += int(lines[i].size()) + 1;
+    QTextCursor c(view->document());
+    c.setPosition(pos + col + 1); // the format of the character before the cursor
     return c.charFormat().foreground().color();
 }
 
@@ -149,7 +153,7 @@ TEST_F(ForecastWindow, NewAndShowGiveTheCoreReport)
         int checked = 0;
         for (const Span &s : core.report.Spans()) {
             if (s.style != HlStyle::Hit || ++checked > 300) continue;
-            EXPECT_EQ(ForegroundAt(form->ResultView(), s.line, s.col), QColor(255, 0, 0)) << s.line << ":" << s.col;
+            EXPECT_EQ(ForegroundAt(form->ResultView(), core.report.Lines(), s.line, s.col), QColor(255, 0, 0)) << s.line << ":" << s.col;
         }
         EXPECT_EQ(checked > 0, c.draw <= 80);
 
@@ -272,10 +276,12 @@ TEST_F(ForecastWindow, RefusalLeavesTheWindowUsable)
 
     prompts.messages.clear();
     Set("poleSharyEnable", " 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20");
+    const PrognozRunOutput core = CoreRun(form->CurrentValues(), Value("poleSharyEnable"));
     Click("btnPrognozNew");
     EXPECT_TRUE(prompts.messages.isEmpty());
     EXPECT_EQ(controller->Prognoz().NumCombFiltered, C(20, 8));
     EXPECT_TRUE(ViewText().startsWith("4\n\n")); // the draw number of the "all rows" layout
+    EXPECT_EQ(ViewText(), core.report.Lines().join('\n'));
 }
 
 // checkFilterFirstBall and checkFilterFirstLastAuto exclude each other when checked; unchecking
@@ -332,4 +338,41 @@ TEST_F(ForecastWindow, RestartClearsTheForecast)
     Click("btnPrognozShow");
     EXPECT_EQ(prompts.messages, QStringList{ShowPrognozMessage(109, Lang::Eng, controller->Prognoz())});
     EXPECT_TRUE(ViewText().isEmpty());
+}
+
+// Long reports (the forecast lists up to a million rows) load packed, several lines per block;
+// the text and the colours are those of the report, overlapping spans resolved as in short ones.
+TEST(ResultsView, LongReportsKeepTheirTextAndColours)
+{
+    for (const int count : {50, 30000}) {
+        SCOPED_TRACE(count);
+        Report r;
+        for (int i = 0; i < count; ++i) r.Add(i % 7 == 3 ? QString() : QStringLiteral("%1   12  34  56").arg(i, 8));
+        const int last = count - 1;
+        r.HighlightText(0, 11, 2, HlStyle::Hit);
+        r.HighlightText(count / 2, 10, 8, HlStyle::Hit);
+        r.HighlightText(count / 2, 15, 2, HlStyle::Marked); // later span wins
+        r.HighlightText(last, 0, 200, HlStyle::Marked);     // clipped to the line
+        r.HighlightLine(18, HlStyle::Grey);
+        ReportView view;
+        view.resize(400, 300);
+        view.ShowReport(r);
+        EXPECT_EQ(view.PlainText(), r.Lines().join('\n'));
+        const QStringList &l = r.Lines();
+        const QColor red(255, 0, 0), blue(0, 0, 255), black = QTextCharFormat().foreground().color();
+        struct Probe {
+            int line, col;
+            QColor colour;
+        };
+        const Probe probes[] = {{0, 10, black},         {0, 11, red},           {0, 12, red},           {0, 13, black},
+                                {count / 2, 10, red},   {count / 2, 14, red},   {count / 2, 15, blue},  {count / 2, 16, blue},
+                                {count / 2, 17, red},   {count / 2 + 1, 11, black}, {last, 0, blue}, {last, int(l[last].size()) - 1, blue}};
+        for (const Probe &p : probes)
+            EXPECT_EQ(ForegroundAt(&view, l, p.line, p.col), p.colour) << p.line << ":" << p.col;
+        int pos = 0;
+        for (int i = 0; i < 18; ++i) pos += int(l[i].size()) + 1;
+        QTextCursor c(view.document());
+        c.setPosition(pos + 3);
+        EXPECT_EQ(c.charFormat().background().color(), QColor(230, 230, 230));
+    }
 }
