@@ -10,16 +10,132 @@
 #include "gui/reportview.h"
 
 #include <QAbstractButton>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QVBoxLayout>
 
 namespace {
 const QString kPanelPrognoz = QStringLiteral("PanelPrognoz");
+
+// The name of the "Win" label beside free range i: the label that follows the range's text field
+// in the panel's table.
+QString WinLabelName(int i)
+{
+    const auto &controls = PrognozPanelDef().controls;
+    const QString edit = AnyRangeEditName(i);
+    for (size_t k = 0; k < controls.size(); ++k)
+        if (edit == QLatin1String(controls[k].name))
+            for (size_t j = k + 1; j < controls.size() && controls[j].sameRow; ++j)
+                if (controls[j].kind == CtlKind::Label) return QString::fromLatin1(controls[j].name);
+    return {};
+}
+
+// The filter panel laid out as a grid: the six filters with their texts aligned and the Karnauh
+// boxes with "X" on the left; the ten free ranges in two columns of five on the right, with the
+// filters history below them. The panel has the height of PanelMain; where the window is too
+// narrow for every text field the panel scrolls instead of letting its controls overlap.
+void LayOutPrognozPanel(QGroupBox *panel)
+{
+    if (!panel) return;
+    auto find = [panel](const QString &name) { return panel->findChild<QWidget *>(name); };
+    delete panel->layout(); // the generic rows; the widgets stay children of the panel
+
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("PanelPrognozContent"));
+    auto *grid = new QGridLayout(content);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(3);
+    QList<QWidget *> placed;
+    auto put = [&](const QString &name, int row, int col, int rowSpan = 1, int colSpan = 1) {
+        QWidget *w = find(name);
+        if (!w) return static_cast<QWidget *>(nullptr);
+        grid->addWidget(w, row, col, rowSpan, colSpan);
+        placed << w;
+        return w;
+    };
+    // Several controls side by side in one cell, kept to the left.
+    auto putSideBySide = [&](std::initializer_list<const char *> names, int row, int col, int colSpan) {
+        auto *box = new QHBoxLayout;
+        box->setSpacing(8);
+        for (const char *n : names)
+            if (QWidget *w = find(QLatin1String(n))) {
+                box->addWidget(w);
+                placed << w;
+            }
+        box->addStretch(1);
+        grid->addLayout(box, row, col, 1, colSpan);
+    };
+    auto minWidth = [](QWidget *w, int width) {
+        if (w) w->setMinimumWidth(width);
+    };
+
+    // Left: the filters (columns 0..2).
+    using namespace PrognozCtl;
+    const std::pair<const char *, const char *> filters[] = {{CheckEven, EditEven},         {CheckSleepy, EditSleepy},
+                                                             {CheckSum, EditSum},           {CheckFirstBall, EditFirstBall},
+                                                             {CheckHotCold, EditHotCold},   {CheckDifferences, EditDifferences}};
+    int row = 0;
+    for (const auto &[box, edit] : filters) {
+        put(QLatin1String(box), row, 0);
+        minWidth(put(QLatin1String(edit), row, 1), 110);
+        ++row;
+    }
+    put(QLatin1String(CheckFirstLastAuto), 3, 2);
+    put(QStringLiteral("lbKarnauhAutoFilter"), row, 0);
+    putSideBySide({CheckKarnauh2, CheckKarnauh3}, row, 1, 1);
+    if (QWidget *clear = put(QLatin1String(ButtonClear), row, 2)) clear->setFixedWidth(32);
+
+    // Right: the free ranges (columns 4..7 and 9..12), the filters history below them.
+    constexpr int kRangeCols[2] = {4, 9};
+    for (int i = 0; i < 10; ++i) {
+        const int r = i % 5, c = kRangeCols[i / 5];
+        put(AnyRangeCheckName(i), r, c);
+        minWidth(put(AnyRangeEditName(i), r, c + 1), 56);
+        put(WinLabelName(i), r, c + 2);
+        minWidth(put(AnyRangeWinName(i), r, c + 3), 40);
+    }
+    put(QLatin1String("lbFiltersHistory"), 5, kRangeCols[0]);
+    putSideBySide({SpinFiltersHistory, ButtonFiltersHistory}, 5, kRangeCols[0] + 1, 3);
+    // Controls added to the panel's table later go below the filters.
+    int extra = row + 1;
+    for (const ControlDef &c : PrognozPanelDef().controls)
+        if (QWidget *w = find(QLatin1String(c.name)); w && !placed.contains(w)) grid->addWidget(w, extra++, 0, 1, 3);
+
+    // Gaps between the three groups; the text fields take the spare width.
+    grid->setColumnMinimumWidth(3, 10);
+    grid->setColumnMinimumWidth(8, 6);
+    grid->setColumnStretch(1, 3);
+    for (int c : kRangeCols) {
+        grid->setColumnStretch(c + 1, 2);
+        grid->setColumnStretch(c + 3, 1);
+    }
+    grid->setRowStretch(qMax(extra, 6), 1);
+
+    auto *scroll = new QScrollArea(panel);
+    scroll->setObjectName(QStringLiteral("PanelPrognozScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setWidget(content);
+    content->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto *outer = new QVBoxLayout(panel);
+    outer->setContentsMargins(8, 4, 8, 4);
+    outer->addWidget(scroll);
+}
 } // namespace
 
 ForecastController::ForecastController(MainForm &form) : QObject(&form), form_(form)
 {
     setObjectName(QStringLiteral("ForecastController"));
+    LayOutPrognozPanel(qobject_cast<QGroupBox *>(form_.Panel(kPanelPrognoz)));
     // The names the button table runs.
     form_.RegisterAction(QStringLiteral("forecast-new"), [this] { New(); });
     form_.RegisterAction(QStringLiteral("forecast-show"), [this] { Show(); });
@@ -79,6 +195,7 @@ void ForecastController::New()
         if (QWidget *w = form_.Control(it.key())) {
             const QSignalBlocker block(w);
             SetWidgetValueText(w, it.value());
+            if (auto *edit = qobject_cast<QLineEdit *>(w)) edit->setCursorPosition(0); // show its start
         }
 
     if (out.run == PrognozRun::Cancelled) {

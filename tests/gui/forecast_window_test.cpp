@@ -15,6 +15,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProgressDialog>
@@ -77,13 +79,14 @@ protected:
     void Click(const char *name) { qobject_cast<QAbstractButton *>(W(QLatin1String(name)))->click(); }
     QString ViewText() const { return form->ResultView()->PlainText(); }
     // Every named widget's enabled state, and the menu bar's.
-    QStringList EnabledStates() const
+    std::string EnabledStates() const
     {
         QStringList s;
         for (QWidget *w : form->centralWidget()->findChildren<QWidget *>())
-            if (!w->objectName().isEmpty()) s << w->objectName() + (w->isEnabled() ? "+" : "-");
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_"))
+                s << w->objectName() + (w->isEnabled() ? "+" : "-");
         s << QStringLiteral("menu") + (form->menuBar()->isEnabled() ? "+" : "-");
-        return s;
+        return s.join(' ').toStdString();
     }
     // What the core (and the command line) gives for the same inputs: "New" then "Show".
     PrognozRunOutput CoreRun(const ControlValues &values, const QString &availableText) const
@@ -92,6 +95,27 @@ protected:
         const iArray available = GetAvailableNumbers(availableText, s.lottery.N).value;
         return RunPrognoz(s.lottery, s.lang, values.Int("seNextTira"), available, values, ReadFirstLastAutoPercents(),
                           seed);
+    }
+
+    // drawmancer-cli's `forecast` over the same file, controls and seed (built next to the tests).
+    QString Cli(const QString &file, int draw, const QList<QPair<QString, QString>> &set, int count, bool autoChoice) const
+    {
+        const QString cli = QCoreApplication::applicationDirPath() + QStringLiteral("/../drawmancer-cli");
+        if (!QFileInfo::exists(cli)) {
+            ADD_FAILURE() << "drawmancer-cli is not built: " << cli.toStdString();
+            return {};
+        }
+        const FirstLastAutoPercents p = ReadFirstLastAutoPercents();
+        QStringList args = {"--format", "text", "--draw", QString::number(draw)};
+        for (const auto &[name, value] : set) args << "--set" << name + "=" + value;
+        args << file << "forecast" << "--seed" << QString::number(seed) << "--count" << QString::number(count)
+             << "--firstlast-auto" << QStringLiteral("%1,%2,%3").arg(p.filter1).arg(p.filter2).arg(p.filter3);
+        if (autoChoice) args << "--auto";
+        QProcess proc;
+        proc.start(cli, args);
+        EXPECT_TRUE(proc.waitForFinished(120000));
+        EXPECT_EQ(proc.exitCode(), 0) << proc.readAllStandardError().toStdString();
+        return QString::fromUtf8(proc.readAllStandardOutput());
     }
 
     QTemporaryDir dir;
@@ -149,6 +173,8 @@ TEST_F(ForecastWindow, NewAndShowGiveTheCoreReport)
         Click("btnPrognozNew");
         EXPECT_EQ(prompts.messages, core.messages);
         EXPECT_EQ(ViewText(), core.report.Lines().join('\n'));
+        EXPECT_EQ(Cli(dir.filePath("5x36.txt"), c.draw, c.settings, values.Int("sePrognozNumCombiShow"), c.autoChoice).toStdString(),
+                  core.report.Text().toStdString());
         // The drawn numbers are red in the window as in the report.
         int checked = 0;
         for (const Span &s : core.report.Spans()) {
@@ -222,10 +248,15 @@ TEST_F(ForecastWindow, CancelDuringNewKeepsThePreviousForecast)
     const iArray2D firstTable = controller->Prognoz().ExportTable();
     const QStringList firstStatistic = controller->FiltersStatistic().Lines();
     ASSERT_EQ(qint64(firstTable.size()), C(12, 7));
-    const QStringList states = EnabledStates();
+    const std::string states = EnabledStates();
 
     // All 49 numbers (85,900,584 combinations, few of them kept); Cancel as soon as the
-    // progress dialog is there.
+    // progress dialog is there. The enumeration runs in pieces in this thread with progress after
+    // each piece, so Cancel comes in however fast the engine is.
+    EngineOptions pieces;
+    pieces.threads = 1;
+    pieces.progressMs = 0;
+    controller->SetEngineOptions(pieces);
     Set("poleSharyEnable", "");
     Set("checkFilterEven", "1");
     Set("poleFilterChetnie", "0");
@@ -263,7 +294,7 @@ TEST_F(ForecastWindow, CancelDuringNewKeepsThePreviousForecast)
 TEST_F(ForecastWindow, RefusalLeavesTheWindowUsable)
 {
     Open("8x49.txt", {"1 1 2 3 4 5 6 7 8", "2 9 10 11 12 13 14 15 16", "3 41 42 43 44 45 46 47 48"});
-    const QStringList states = EnabledStates();
+    const std::string states = EnabledStates();
     Click("btnPrognozNew");
     ASSERT_EQ(prompts.messages.size(), 2);
     EXPECT_EQ(prompts.messages[0], PrognozRefusalMessage(C(49, 8)));
