@@ -315,6 +315,20 @@ TEST_F(ForecastWindow, RefusalLeavesTheWindowUsable)
     EXPECT_EQ(ViewText(), core.report.Lines().join('\n'));
 }
 
+// More than 1,000,000 kept combinations without the automatic choice: message 108 first, then
+// the automatic choice is shown and kept as the export table.
+TEST_F(ForecastWindow, OverAMillionKeptShowsTheAutomaticChoice)
+{
+    Open("6x45.txt", {"1 1 2 3 4 5 6", "2 7 8 9 10 11 12", "3 40 41 42 43 44 45"});
+    Set("sePrognozNumCombiShow", "25");
+    Click("btnPrognozNew");
+    ASSERT_EQ(controller->Prognoz().NumCombFiltered, C(45, 6));
+    EXPECT_EQ(prompts.messages, QStringList{ShowPrognozMessage(108, Lang::Eng, controller->Prognoz())});
+    EXPECT_TRUE(prompts.messages.value(0).contains("Filtered 8.145.060\r"));
+    EXPECT_TRUE(ViewText().startsWith("The Draw # 4\n\nTotal filtered statistic:"));
+    EXPECT_EQ(controller->Prognoz().ExportTable().size(), 25u);
+}
+
 // checkFilterFirstBall and checkFilterFirstLastAuto exclude each other when checked; unchecking
 // changes nothing.
 TEST_F(ForecastWindow, FirstLastBoxesExcludeEachOther)
