@@ -1,5 +1,5 @@
 #pragma once
-// The busy state of Part 1.3 (SetBusy) with the re-entrancy fault mended: the enabled states of
+// The busy state (SetBusy), safe against early exits and re-entry: the enabled states of
 // the fixed list (and of the menu bar) are saved at the start and restored at the end, never
 // inverted, so an early exit cannot leave the window half-disabled; nested calls count.
 #include <QHash>
@@ -14,7 +14,7 @@ public:
     // Busy = false: restores what was saved. Unbalanced "false" calls do nothing.
     void SetBusy(QWidget *panel, bool busy);
     bool IsBusy() const { return depth_ > 0; }
-    // The fixed list of Part 1.3, in order. Controls that do not exist (yet) are skipped.
+    // The fixed list of shared controls, in order. Controls that do not exist (yet) are skipped.
     static const QStringList &ControlList();
 
 private:

@@ -587,7 +587,7 @@ bool MainForm::Run(const QString &runs)
         RunReport(*def);
         return true;
     }
-    return false; // its Part is not built yet
+    return false; // nothing registered under this name yet
 }
 
 // ---- layout --------------------------------------------------------------------------------------

@@ -1,4 +1,4 @@
-// Dispatch tables of Part 1.3.
+// The window's dispatch tables.
 #include "shell/dispatch.h"
 
 namespace {

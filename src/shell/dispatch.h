@@ -1,12 +1,12 @@
 #pragma once
-// Dispatch of Part 1.3 as data: table A (menu commands), table B (buttons), table C (option
+// The window's dispatch as data: table A (menu commands), table B (buttons), table C (option
 // controls that re-run the current analysis), table D (AnalysisMode -> report), and the small
-// tables of prCheckBoxClick, prComboChange and the other control events. Each later Part adds
+// tables of prCheckBoxClick, prComboChange and the other control events. Each later feature adds
 // its rows here; the window only looks rows up and runs them.
 //
 // A row's `runs` names what is run: a report of the reports table (lower-case command name,
 // reports.h) or a window action (CamelCase, registered by the window: SaveDrawsFile,
-// ReopenFile0..4, SwitchLanguage, ...). A name that is registered nowhere yet (its Part is not
+// ReopenFile0..4, SwitchLanguage, ...). A name that is registered nowhere yet (its feature is not
 // built) runs nothing.
 #include <QString>
 #include <vector>

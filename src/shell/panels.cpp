@@ -8,19 +8,18 @@
 #include <climits>
 
 // ---------------------------------------------------------------------------------------------
-// The registry: ONE list of every panel described as data. A Part that adds a panel defines
+// The registry: ONE list of every panel described as data. A unit that adds a panel defines
 // `const PanelDef &XxxPanelDef();` in its own unit (next to its analysis), declares it in
 // panels.h (section "Panel tables") and adds one line below. Order is only the order of --help.
 // ---------------------------------------------------------------------------------------------
 const std::vector<const PanelDef *> &AllPanelDefs()
 {
     static const std::vector<const PanelDef *> all = {
-        &MainPanelDef(),     // Part 1.3
-        &SettingsPanelDef(), // Part 1.2
-        &FirstBallPanelDef(),  // Part 4.4
-        &SummaBallsPanelDef(), // Part 4.3
-        &SumForBetsPanelDef(), // Part 4.3
-        // &HotColdPanelDef(),  // Part 4.1 (one line per panel)
+        &MainPanelDef(),       // shell: next draw, available numbers, forecast block
+        &SettingsPanelDef(),   // shell: stored settings
+        &FirstBallPanelDef(),  // analyses/FirstLastBall
+        &SummaBallsPanelDef(), // analyses/SummaBallsTira
+        &SumForBetsPanelDef(), // analyses/SummaBallsTira
         &HotColdPanelDef(),  // analyses/HotCold
         &EvenPanelDef(),     // analyses/ChetnieAndSleepy
         &SleepyPanelDef(),   // analyses/ChetnieAndSleepy
@@ -39,7 +38,7 @@ const PanelDef &MainPanelDef()
         "PanelMain", "", "",
         {
             {.name = "lbTirazhNext", .kind = CtlKind::Label, .eng = "Next Draw", .rus = "Тираж"},
-            // Range set at run time: FirstDrawNumber .. NextDrawMax (Part 1.3).
+            // Range set at run time: FirstDrawNumber .. NextDrawMax.
             {.name = "seNextTira", .kind = CtlKind::Spin, .min = 0, .max = 0, .def = "0",
              .hintEng = "The draw for which the analyses are computed",
              .hintRus = "Тираж, для которого выполняется анализ", .sameRow = true},

@@ -39,15 +39,15 @@ struct PanelDef {
 // Every panel described as data, in one list (panels.cpp, AllPanelDefs: one line per panel).
 const std::vector<const PanelDef *> &AllPanelDefs();
 
-// ---- Panel tables. Each Part defines its panel's table in its own unit and declares it here.
-const PanelDef &MainPanelDef();     // PanelMain (Part 1.3)
-const PanelDef &SettingsPanelDef(); // PanelSettings (Part 1.2)
+// ---- Panel tables. Each unit defines its panel's table in its own unit and declares it here.
+const PanelDef &MainPanelDef();     // PanelMain
+const PanelDef &SettingsPanelDef(); // PanelSettings
 const PanelDef &HotColdPanelDef();  // PanelHotCold (analyses/HotCold)
 const PanelDef &EvenPanelDef();     // PanelEven (analyses/ChetnieAndSleepy)
 const PanelDef &SleepyPanelDef();   // PanelSleepy (analyses/ChetnieAndSleepy)
-const PanelDef &FirstBallPanelDef();  // PanelFirstBall (Part 4.4, analyses/FirstLastBall)
-const PanelDef &SummaBallsPanelDef(); // PanelSummaBalls (Part 4.3, analyses/SummaBallsTira)
-const PanelDef &SumForBetsPanelDef(); // PanelSumForBets (Part 4.3, analyses/SummaBallsTira)
+const PanelDef &FirstBallPanelDef();  // PanelFirstBall (analyses/FirstLastBall)
+const PanelDef &SummaBallsPanelDef(); // PanelSummaBalls (analyses/SummaBallsTira)
+const PanelDef &SumForBetsPanelDef(); // PanelSumForBets (analyses/SummaBallsTira)
 const PanelDef &KarnauhPanelDef();    // PanelKarnauh (analyses/Karnauh)
 const PanelDef &DifferencePanelDef(); // PanelDifference (analyses/Difference)
 

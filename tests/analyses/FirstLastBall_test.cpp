@@ -111,7 +111,7 @@ TEST(FirstLastBall, MinSkipOfPercent)
     const Lottery l536 = MakeLottery(5, 36, 1, {});
     EXPECT_EQ(FirstLastW10(l536), 72);
     EXPECT_EQ(FirstLastAutoWindow(l536), 720);
-    EXPECT_EQ(GetFirstLastMinSkip(l536, 25), 108); // the Part's example
+    EXPECT_EQ(GetFirstLastMinSkip(l536, 25), 108); // the documented example
     EXPECT_EQ(GetFirstLastMinSkip(l536, 0), 0);
     EXPECT_EQ(GetFirstLastMinSkip(l536, 100), 0); // exactly as 0
     EXPECT_EQ(GetFirstLastMinSkip(l536, -3), 0);

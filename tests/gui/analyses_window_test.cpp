@@ -166,7 +166,7 @@ protected:
     // drawmancer-cli's standard output, built next to the test programs.
     QString Cli(const QString &command, int draw, const std::vector<std::pair<QString, QString>> &set) const
     {
-        const QString cli = QCoreApplication::applicationDirPath() + QStringLiteral("/../drawmancer-cli");
+        const QString cli = QStringLiteral(CLI_PATH);
         if (!QFileInfo::exists(cli)) {
             ADD_FAILURE() << "drawmancer-cli is not built: " << cli.toStdString();
             return {};

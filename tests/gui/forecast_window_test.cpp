@@ -100,7 +100,7 @@ protected:
     // drawmancer-cli's `forecast` over the same file, controls and seed (built next to the tests).
     QString Cli(const QString &file, int draw, const QList<QPair<QString, QString>> &set, int count, bool autoChoice) const
     {
-        const QString cli = QCoreApplication::applicationDirPath() + QStringLiteral("/../drawmancer-cli");
+        const QString cli = QStringLiteral(CLI_PATH);
         if (!QFileInfo::exists(cli)) {
             ADD_FAILURE() << "drawmancer-cli is not built: " << cli.toStdString();
             return {};

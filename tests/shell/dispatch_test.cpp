@@ -48,7 +48,7 @@ TEST(Dispatch, ButtonsAndRefreshControls)
     EXPECT_TRUE(IsRefreshControl("seNextTira"));
     EXPECT_TRUE(IsRefreshControl("seHotColdHistory"));
     EXPECT_FALSE(IsRefreshControl("seKarnauhParsec"));
-    // A button that names a report names one that exists, once its Part is built: names of the
+    // A button that names a report names one that exists, once its feature is built: names of the
     // reports table are lower-case, window actions CamelCase.
     for (const ButtonCommand &b : ButtonTable()) {
         const QString runs = QString::fromLatin1(b.runs);

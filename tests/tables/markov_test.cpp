@@ -79,7 +79,7 @@ TEST(Markov, Builders)
 
 TEST(Markov, Layout)
 {
-    // The example of the Part: English captions, W = 9, columns 0..3; the row of 1 reads
+    // The documented example: English captions, W = 9, columns 0..3; the row of 1 reads
     // «    1     |    . |   12 |    9 |    2 |».
     iArray2D pairs{{2, 0}};
     for (int i = 0; i < 12; ++i) pairs.push_back({1, 1});
