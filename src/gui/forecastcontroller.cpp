@@ -36,12 +36,15 @@ QString WinLabelName(int i)
 }
 
 // The filter panel laid out as a grid: the six filters with their texts aligned and the Karnauh
-// boxes with "X" on the left; the ten free ranges in two columns of five on the right, with the
-// filters history below them. The panel has the height of PanelMain; where the window is too
-// narrow for every text field the panel scrolls instead of letting its controls overlap.
+// boxes with "X" on the left; the ten free ranges in two blocks of five on the right, each block
+// headed by one "Win" over its column of Win fields, with the filters history below them. The
+// panel has the height of PanelMain and fits the work area of a 1280-pixel screen in both
+// languages; where the window is narrower than every text field needs, the panel scrolls instead
+// of letting its controls overlap.
 void LayOutPrognozPanel(QGroupBox *panel)
 {
     if (!panel) return;
+    // Only controls not yet placed: a placed one belongs to the grid's widget.
     auto find = [panel](const QString &name) { return panel->findChild<QWidget *>(name); };
     delete panel->layout(); // the generic rows; the widgets stay children of the panel
 
@@ -59,23 +62,31 @@ void LayOutPrognozPanel(QGroupBox *panel)
         placed << w;
         return w;
     };
-    // Several controls side by side in one cell, kept to the left.
-    auto putSideBySide = [&](std::initializer_list<const char *> names, int row, int col, int colSpan) {
+    // Several controls side by side in one cell, kept to the left; `right` goes to the cell's
+    // right edge.
+    auto putSideBySide = [&](std::initializer_list<const char *> names, int row, int col, int colSpan,
+                             const char *right = nullptr) {
         auto *box = new QHBoxLayout;
-        box->setSpacing(8);
+        box->setSpacing(6);
         for (const char *n : names)
             if (QWidget *w = find(QLatin1String(n))) {
                 box->addWidget(w);
                 placed << w;
             }
         box->addStretch(1);
+        if (right)
+            if (QWidget *w = find(QLatin1String(right))) {
+                box->addWidget(w);
+                placed << w;
+            }
         grid->addLayout(box, row, col, 1, colSpan);
     };
     auto minWidth = [](QWidget *w, int width) {
         if (w) w->setMinimumWidth(width);
     };
 
-    // Left: the filters (columns 0..2).
+    // Left: the filters (columns 0..2). The texts span columns 1 and 2, except that of First /
+    // Last Ball, which leaves column 2 to its "Auto" box.
     using namespace PrognozCtl;
     const std::pair<const char *, const char *> filters[] = {{CheckEven, EditEven},         {CheckSleepy, EditSleepy},
                                                              {CheckSum, EditSum},           {CheckFirstBall, EditFirstBall},
@@ -83,39 +94,48 @@ void LayOutPrognozPanel(QGroupBox *panel)
     int row = 0;
     for (const auto &[box, edit] : filters) {
         put(QLatin1String(box), row, 0);
-        minWidth(put(QLatin1String(edit), row, 1), 110);
+        const bool firstLast = QLatin1String(edit) == QLatin1String(EditFirstBall);
+        minWidth(put(QLatin1String(edit), row, 1, 1, firstLast ? 1 : 2), firstLast ? 72 : 110);
         ++row;
     }
     put(QLatin1String(CheckFirstLastAuto), 3, 2);
     put(QStringLiteral("lbKarnauhAutoFilter"), row, 0);
-    putSideBySide({CheckKarnauh2, CheckKarnauh3}, row, 1, 1);
-    if (QWidget *clear = put(QLatin1String(ButtonClear), row, 2)) clear->setFixedWidth(32);
+    if (QWidget *clear = find(QLatin1String(ButtonClear))) clear->setFixedWidth(28);
+    putSideBySide({CheckKarnauh2, CheckKarnauh3}, row, 1, 2, ButtonClear);
 
-    // Right: the free ranges (columns 4..7 and 9..12), the filters history below them.
-    constexpr int kRangeCols[2] = {4, 9};
+    // Right: the free ranges (columns 4..6 and 8..10) below a head row with "Win", the filters
+    // history below them. One "Win" heads each block; the labels of the other rows say the same
+    // and stay hidden.
+    constexpr int kRangeCols[2] = {4, 8};
     for (int i = 0; i < 10; ++i) {
-        const int r = i % 5, c = kRangeCols[i / 5];
+        const int r = 1 + i % 5, c = kRangeCols[i / 5];
         put(AnyRangeCheckName(i), r, c);
-        minWidth(put(AnyRangeEditName(i), r, c + 1), 56);
-        put(WinLabelName(i), r, c + 2);
-        minWidth(put(AnyRangeWinName(i), r, c + 3), 40);
+        minWidth(put(AnyRangeEditName(i), r, c + 1), 50);
+        minWidth(put(AnyRangeWinName(i), r, c + 2), 36);
+        if (i % 5 == 0) {
+            if (auto *head = qobject_cast<QLabel *>(put(WinLabelName(i), 0, c + 2)))
+                head->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        } else if (QWidget *win = find(WinLabelName(i))) {
+            win->hide();
+            placed << win;
+        }
     }
-    put(QLatin1String("lbFiltersHistory"), 5, kRangeCols[0]);
-    putSideBySide({SpinFiltersHistory, ButtonFiltersHistory}, 5, kRangeCols[0] + 1, 3);
+    put(QLatin1String("lbFiltersHistory"), 6, kRangeCols[0]);
+    putSideBySide({SpinFiltersHistory, ButtonFiltersHistory}, 6, kRangeCols[0] + 1, kRangeCols[1] + 3 - kRangeCols[0] - 1);
     // Controls added to the panel's table later go below the filters.
-    int extra = row + 1;
+    int extra = qMax(row + 1, 7);
     for (const ControlDef &c : PrognozPanelDef().controls)
         if (QWidget *w = find(QLatin1String(c.name)); w && !placed.contains(w)) grid->addWidget(w, extra++, 0, 1, 3);
 
     // Gaps between the three groups; the text fields take the spare width.
-    grid->setColumnMinimumWidth(3, 10);
-    grid->setColumnMinimumWidth(8, 6);
+    grid->setColumnMinimumWidth(3, 6);
+    grid->setColumnMinimumWidth(7, 4);
     grid->setColumnStretch(1, 3);
     for (int c : kRangeCols) {
         grid->setColumnStretch(c + 1, 2);
-        grid->setColumnStretch(c + 3, 1);
+        grid->setColumnStretch(c + 2, 1);
     }
-    grid->setRowStretch(qMax(extra, 6), 1);
+    grid->setRowStretch(extra, 1);
 
     auto *scroll = new QScrollArea(panel);
     scroll->setObjectName(QStringLiteral("PanelPrognozScroll"));

@@ -214,7 +214,11 @@ void MainForm::BuildPanels()
         poleSharyEnable_ = p->findChild<QLineEdit *>(QStringLiteral("poleSharyEnable"));
         poleSharyEnable_->setMinimumWidth(180);
         poleSharyEnable_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        // The field takes the width its row leaves.
+        // The column takes the panel's width (the forecast block shown or not), and the field
+        // the width its row leaves.
+        if (auto *outer = qobject_cast<QBoxLayout *>(p->layout()))
+            if (outer->count() > 0 && outer->itemAt(outer->count() - 1)->spacerItem())
+                delete outer->takeAt(outer->count() - 1);
         for (QLayout *row : p->findChildren<QLayout *>())
             if (row->indexOf(poleSharyEnable_) >= 0 && row->count() > 0 && row->itemAt(row->count() - 1)->spacerItem())
                 delete row->takeAt(row->count() - 1);
@@ -238,8 +242,10 @@ void MainForm::BuildPanels()
         QGroupBox *p = add(QStringLiteral("PanelSettings"));
         BuildPanelControls(p, SettingsPanelDef(), 8);
         for (const char *n : {"seSettingsFilter1", "seSettingsFilter2", "seSettingsFilter3"})
-            if (auto *s = p->findChild<QSpinBox *>(QString::fromLatin1(n)))
+            if (auto *s = p->findChild<QSpinBox *>(QString::fromLatin1(n))) {
                 if (auto *e = s->findChild<QLineEdit *>()) e->setMaxLength(3);
+                s->setMinimumWidth(56); // three digits; leaves the longer Russian note room
+            }
         // The Settings panel lies over PanelMain's corner: keep it on top.
         p->raise();
     }

@@ -26,27 +26,66 @@ bool IsField(const QWidget *w)
            qobject_cast<const QComboBox *>(w);
 }
 
-// Lines up the fields of each column: a caption label that starts a row before a spin, edit or
-// combo box takes the width of the widest such caption of its column. Captions change with the
+// The widgets of a row in order, without its strut and stretch.
+std::vector<QWidget *> RowWidgets(QLayout *row)
+{
+    std::vector<QWidget *> widgets;
+    for (int i = 0; i < row->count(); ++i)
+        if (QWidget *w = row->itemAt(i)->widget()) widgets.push_back(w);
+    return widgets;
+}
+
+// The caption label that starts `item`'s row before a spin, edit or combo box; null for any other
+// row.
+QLabel *FieldCaption(QLayoutItem *item)
+{
+    auto *row = qobject_cast<QHBoxLayout *>(item->layout());
+    if (!row) return nullptr;
+    const std::vector<QWidget *> widgets = RowWidgets(row);
+    if (widgets.size() < 2) return nullptr;
+    auto *label = qobject_cast<QLabel *>(widgets[0]);
+    return label && IsField(widgets[1]) ? label : nullptr;
+}
+
+// True for an item that heads a new group of rows: a row holding a lone label ("Available
+// numbers", "FORECAST:"), or anything in the column that is not a row (a bevel, a gap).
+bool StartsNewGroup(QLayoutItem *item)
+{
+    auto *row = qobject_cast<QHBoxLayout *>(item->layout());
+    if (!row) return !item->spacerItem() || item->spacerItem()->sizeHint().height() > 0;
+    const std::vector<QWidget *> widgets = RowWidgets(row);
+    return widgets.size() == 1 && qobject_cast<QLabel *>(widgets[0]);
+}
+
+// Lines up the fields of each group of rows: a caption label that starts a row before a spin,
+// edit or combo box takes the width of the widest such caption of its group. A group is a run of
+// rows of a column up to a lone label or a bevel, so fields under a heading line up with each
+// other and not with those of another section (which may be hidden). Captions change with the
 // language, so this runs whenever the panel is labelled.
 void AlignCaptions(QGroupBox *panel)
 {
     auto *outer = qobject_cast<QBoxLayout *>(panel->layout());
     if (!outer) return;
+    std::vector<QLabel *> captions;
+    int width = 0;
+    auto flush = [&] {
+        for (QLabel *label : captions) label->setMinimumWidth(width);
+        captions.clear();
+        width = 0;
+    };
     for (int i = 0; i < outer->count(); ++i) {
         auto *column = qobject_cast<QVBoxLayout *>(outer->itemAt(i)->layout());
         if (!column) continue;
-        std::vector<QLabel *> captions;
-        int width = 0;
         for (int j = 0; j < column->count(); ++j) {
-            auto *row = qobject_cast<QHBoxLayout *>(column->itemAt(j)->layout());
-            if (!row || row->count() < 2) continue;
-            auto *label = qobject_cast<QLabel *>(row->itemAt(0)->widget());
-            if (!label || !IsField(row->itemAt(1)->widget())) continue;
-            captions.push_back(label);
-            width = qMax(width, label->sizeHint().width());
+            QLayoutItem *item = column->itemAt(j);
+            if (StartsNewGroup(item)) flush();
+            if (QLabel *label = FieldCaption(item)) {
+                captions.push_back(label);
+                label->setMinimumWidth(0);
+                width = qMax(width, label->sizeHint().width());
+            }
         }
-        for (QLabel *label : captions) label->setMinimumWidth(width);
+        flush();
     }
 }
 
@@ -74,6 +113,7 @@ QWidget *MakeControl(const ControlDef &c, QWidget *parent, QHash<QString, QButto
     case CtlKind::Edit: {
         auto *e = new QLineEdit(parent);
         e->setText(QString::fromUtf8(c.def));
+        e->setCursorPosition(0);
         e->setMinimumWidth(120);
         w = e;
         break;
@@ -133,6 +173,9 @@ void BuildPanelControls(QGroupBox *panel, const PanelDef &def, int rowsPerColumn
     QVBoxLayout *column = nullptr;
     QHBoxLayout *row = nullptr;
     int rows = 0;
+    // Every row is at least as tall as a spin box, so the rows of neighbouring columns line up
+    // whether they hold a field, a check box or a lone label.
+    const int rowHeight = QSpinBox().sizeHint().height();
     for (const ControlDef &c : def.controls) {
         if (!row || !c.sameRow) {
             if (!column || rows >= rowsPerColumn) {
@@ -144,6 +187,7 @@ void BuildPanelControls(QGroupBox *panel, const PanelDef &def, int rowsPerColumn
             }
             row = new QHBoxLayout;
             row->setSpacing(6);
+            row->addStrut(rowHeight);
             column->addLayout(row);
             ++rows;
         }
@@ -220,6 +264,7 @@ bool SetWidgetValueText(QWidget *w, const QString &value)
     }
     if (auto *e = qobject_cast<QLineEdit *>(w)) {
         e->setText(value);
+        e->setCursorPosition(0); // a text longer than the field shows its start
         return true;
     }
     if (auto *c = qobject_cast<QComboBox *>(w)) {

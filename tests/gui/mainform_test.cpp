@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -596,6 +598,48 @@ TEST_F(Window, AboutPanelLinks)
     EXPECT_EQ(W("labelWebSiteLink")->x(), web.x() + web.width() + 8);
     EXPECT_LE(W("labelEMailLink")->geometry().right(), W("PanelAbout")->width());
     EXPECT_EQ(W("labelEMail")->y(), web.y() + web.height() + 8);
+}
+
+// At 1280 x 900, in both languages, every caption of the shown panels is whole and every control
+// lies inside its panel (the forecast filters among them, without scrolling); fields of rows that
+// belong together line up, and the "Next Draw" field does not line up with the hidden forecast
+// block's caption.
+TEST_F(Window, PanelsShowWholeCaptionsInBothLanguages)
+{
+    WriteSetting("Reopen01", QStringLiteral(EXAMPLES_DIR "/5x36.txt"));
+    Start();
+    form->showNormal();
+    form->resize(1280, 900);
+    const char *menus[] = {"menuHotCold", "menuKarnauh", "menuSumForBets", "menuEven", "menuPrognozCombi", "menuSettings"};
+    for (const char *lang : {"eng", "rus"}) {
+        if (ReadSetting("Language") != QLatin1String(lang)) form->MenuClick("menuLanguage");
+        ASSERT_EQ(ReadSetting("Language"), lang);
+        for (const char *menu : menus) {
+            SCOPED_TRACE(std::string(lang) + " " + menu);
+            form->MenuClick(menu);
+            QCoreApplication::processEvents();
+            for (const QString &name : VisiblePanels()) {
+                QWidget *panel = W(name.toLatin1().constData());
+                const QRect inside = panel->contentsRect();
+                for (QWidget *w : panel->findChildren<QWidget *>()) {
+                    if (w->objectName().isEmpty() || !w->isVisibleTo(panel)) continue;
+                    const bool captioned = qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w) ||
+                                           (qobject_cast<QLabel *>(w) && !qobject_cast<QLabel *>(w)->wordWrap());
+                    if (!captioned && !qobject_cast<QLineEdit *>(w) && !qobject_cast<QSpinBox *>(w)) continue;
+                    const QRect r(w->mapTo(panel, QPoint(0, 0)), w->size());
+                    EXPECT_TRUE(inside.contains(r)) << name.toStdString() << " " << w->objectName().toStdString();
+                    if (captioned)
+                        EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString();
+                }
+            }
+            if (QLatin1String(menu) == QLatin1String("menuHotCold"))
+                EXPECT_EQ(W("seHotColdOkno")->x(), W("seHotColdHistory")->x());
+            if (QLatin1String(menu) == QLatin1String("menuKarnauh"))
+                EXPECT_EQ(W("seKarnauhHistory")->x(), W("seKarnauhParsec")->x());
+            if (QLatin1String(menu) == QLatin1String("menuPrognozCombi"))
+                EXPECT_LT(W("seNextTira")->x(), W("sePrognozNumCombiShow")->x());
+        }
+    }
 }
 
 // Pictures of the window for a look by eye: set DRAWMANCER_SNAPSHOT_DIR to a folder.
