@@ -201,6 +201,35 @@ TEST(FirstLastBall, AutoFilterFromThePercents)
     EXPECT_TRUE(off.distances.empty());
 }
 
+// The three automatic statistics with the default percentages (25, 35, 40) on the example files,
+// for the draw after the last and for a draw inside the file (a 7 of 49 window of 700 draws
+// before draw 150 is mostly missing draws). The expected lists were counted from the files
+// independently of this code, over the 10 * W10 draws before the analysed draw.
+TEST(FirstLastBall, AutoStatisticsOnTheExamples)
+{
+    struct Case {
+        const char *file;
+        int tira;
+        int minSkip;
+        iArray sizes, distances;
+    };
+    const Case cases[] = {
+        {"5x36.txt", 301, 108, {0, 24, 25, 27, 30, 28, 26, 29, 31, 23}, {0, 6, 5, 8, 7, 9, 4, 10, 12, 3, 13}},
+        {"6x45.txt", 301, 112, {0, 34, 37, 33, 40, 35, 36, 39, 25, 32}, {0, 4, 6, 9, 7, 8, 10, 3, 5, 12}},
+        {"7x49.txt", 150, 105, {0, 42, 34, 39, 40, 35, 38, 33, 45, 29}, {0, 12, 1, 4, 8, 11, 16, 5}},
+    };
+    for (const Case &c : cases) {
+        const QString path = QStringLiteral(EXAMPLES_DIR "/") + QString::fromLatin1(c.file);
+        const FileNameLottery fl = ReadLotteryFromFileName(path);
+        const LoadResult lr = LoadDrawsFile(path, fl.K, fl.N, Lang::Eng);
+        ASSERT_TRUE(lr.valid) << c.file;
+        const FirstLastAutoFilter f = GetFirstLastAutoFilter(lr.lottery, c.tira, {25, 35, 40});
+        EXPECT_EQ(f.minSkip, c.minSkip) << c.file;
+        EXPECT_EQ(f.sizes, c.sizes) << c.file;
+        EXPECT_EQ(f.distances, c.distances) << c.file;
+    }
+}
+
 TEST(FirstLastBall, FixturePairs)
 {
     const Lottery lot = LoadFixture("5x36.txt");

@@ -7,6 +7,7 @@
 
 #include "common/arrays.h"
 #include "common/history.h"
+#include "shell/dispatch.h"
 #include "shell/drawsfile.h"
 #include "shell/reports.h"
 
@@ -195,6 +196,29 @@ TEST(SummaBallsTira, PanelsAreRegistered)
         const ReportDef *r = FindReport(QString::fromLatin1(name));
         ASSERT_NE(r, nullptr) << name;
         EXPECT_EQ(r->mode, mode) << name;
+    }
+}
+
+// Which controls re-run the report at once, and which menu commands raise the next-draw limit.
+// The level and the Low/High pair of Sum for Bets take effect only at the next reprint; Sum for
+// Bets leaves the next-draw limit as it was.
+TEST(SummaBallsTira, ReRunControlsAndNextDrawLimit)
+{
+    const std::pair<const char *, bool> controls[] = {
+        {"seSummaBallsHistory", true},   {"checkSummaBallsSort", true},
+        {"seSumForBetsHistory", true},   {"seSumForBetsLevel", false},
+        {"rbSumForBetsLowLevel", false}, {"rbSumForBetsHighLevel", false},
+        {"seFirstBallHistory", true},    {"checkFirstBallSort", true},
+        {"checkFirstBallSeriesShow", true}, {"checkFirstBallMarkov", true},
+    };
+    for (const auto &[name, reruns] : controls)
+        EXPECT_EQ(IsRefreshControl(QString::fromLatin1(name)), reruns) << name;
+    const std::pair<const char *, bool> menus[] = {
+        {"menuSummaBalls", true}, {"menuSumForBets", false}, {"menuFirstBall", true}};
+    for (const auto &[menu, setsNextMax] : menus) {
+        const MenuCommand *m = FindMenuCommand(QString::fromLatin1(menu));
+        ASSERT_NE(m, nullptr) << menu;
+        EXPECT_EQ((m->flags & SetsNextMax) != 0, setsNextMax) << menu;
     }
 }
 
