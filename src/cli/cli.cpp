@@ -344,7 +344,8 @@ int RunCli(const QStringList &arguments)
         WriteMessage(FileNameErrorMessage(lang));
         return CliInvalidData;
     }
-    const LoadResult load = LoadDrawsFile(path, name.K, name.N, lang);
+    // The window keeps the file by its full path and names it so in its messages.
+    const LoadResult load = LoadDrawsFile(QFileInfo(path).absoluteFilePath(), name.K, name.N, lang);
     for (const QString &m : load.messages) WriteMessage(m);
     if (!load.valid) return CliInvalidData;
     const Lottery &lottery = load.lottery;

@@ -209,8 +209,6 @@ bool CheckDrawsTable(const iArray2D &table, int K, int N, Lang lang, QString *me
             const qint64 prev = table[r - 1].empty() ? 0 : table[r - 1][0];
             if (draw != prev + 1) return fail(M(112, lang) + line + M(113, lang) + drawText);
         }
-        // No draw can follow 2147483647, so the next draw would not be representable.
-        if (draw >= INT_MAX) return fail(M(112, lang) + line + M(113, lang) + drawText);
 
         const qsizetype balls = row.empty() ? 0 : qsizetype(row.size()) - 1;
         const QString head = M(112, lang) + line + M(114, lang) + drawText;
@@ -226,6 +224,11 @@ bool CheckDrawsTable(const iArray2D &table, int K, int N, Lang lang, QString *me
             if (seen[size_t(row[i])]) return fail(head + M(118, lang));
             seen[size_t(row[i])] = true;
         }
+        // No draw can follow 2147483647: as the last draw it would leave no next draw to forecast,
+        // so it is refused with the draw-number error, after the row's own checks. Anywhere else
+        // the next row's number check above already fails (it is compared in 64 bits).
+        if (r + 1 == table.size() && draw >= INT_MAX)
+            return fail(M(112, lang) + line + M(113, lang) + drawText);
     }
     return true;
 }

@@ -52,8 +52,9 @@ DrawsFileText ReadDrawsFile(const QString &path, Lang lang = Lang::Eng);
 bool ParseDrawsText(const QString &text, iArray2D *table, int maxRows = -1);
 
 // True when the table is non-empty and satisfies every invariant; otherwise `message` (may be
-// null) gets the first error found (empty when the table is simply empty). A draw number of
-// 2147483647 is refused with the draw-number error of its line: no next draw could follow it.
+// null) gets the first error found (empty when the table is simply empty). A last draw number
+// of 2147483647 is refused with the draw-number error of its line, once its balls have passed:
+// no next draw could follow it.
 bool CheckDrawsTable(const iArray2D &table, int K, int N, Lang lang, QString *message);
 
 // The Draws-panel memo lines: draw number right-aligned in 5 columns, three blanks, each ball

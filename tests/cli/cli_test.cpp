@@ -1,4 +1,5 @@
 // drawmancer-cli as a user runs it: exit status, standard output and standard error.
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,9 +16,10 @@ struct CliRun {
     QString err;
 };
 
-CliRun RunCli(const QStringList &args, const QStringList &extraEnv = {})
+CliRun RunCli(const QStringList &args, const QStringList &extraEnv = {}, const QString &workDir = {})
 {
     QProcess p;
+    if (!workDir.isEmpty()) p.setWorkingDirectory(workDir);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("NO_COLOR"));
     for (const QString &kv : extraEnv) env.insert(kv.section('=', 0, 0), kv.section('=', 1));
@@ -131,6 +133,11 @@ TEST(Cli, CheckPrintsOneLineOrTheWindowsMessages)
                           " Enter the draw results to the table \"In draw order\" and click button Save.\n"
                           "Error in source data. The draw results not loaded. \n"
                           "Correct the error and click button Save.\n"));
+    // A file given by a relative name is named by its full path, as the window names it.
+    const CliRun rel = RunCli({"5x36.txt", "check"}, {}, dir.path());
+    EXPECT_EQ(rel.code, 1);
+    const QString full = QDir(dir.path()).canonicalPath() + "/5x36.txt"; // the child's working folder
+    EXPECT_TRUE(rel.err.startsWith("The draw results file \"" + full + "\" is not found. \n")) << S(rel.err);
 }
 
 TEST(Cli, UsageErrorsExitWithTwo)

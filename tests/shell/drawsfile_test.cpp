@@ -174,8 +174,12 @@ TEST(DrawsFileCheck, FirstErrorWithLineAndDrawNumber)
          "Error at line 2: Draw number error 2147483647", "Ошибка в строке 2: Неправильный номер тиража 2147483647"},
         {"2147483647 alone", 6, 45, "2147483647 1 2 3 4 5 6\n", "Error at line 1: Draw number error 2147483647",
          "Ошибка в строке 1: Неправильный номер тиража 2147483647"},
+        // The draw after 2147483647 is not 0: the second line has the first error.
         {"no wrap after 2147483647", 6, 45, "2147483647 1 2 3 4 5 6\n0 1 2 3 4 5 6\n",
-         "Error at line 1: Draw number error 2147483647", "Ошибка в строке 1: Неправильный номер тиража 2147483647"},
+         "Error at line 2: Draw number error 0", "Ошибка в строке 2: Неправильный номер тиража 0"},
+        {"a last 2147483647 short of balls", 6, 45, "2147483646 1 2 3 4 5 6\n2147483647 1 2 3 4 5\n",
+         "Error at line 2: (Draw number 2147483647). Numbers less than 6.",
+         "Ошибка в строке 2: (Тираж номер 2147483647). Шаров меньше, чем 6."},
         {"N above 255 checked arithmetically", 5, 300, "1 1 2 3 4 299\n2 1 2 3 4 301\n",
          "Error at line 2: (Draw number 2). There is a number out of range 1 - 300.",
          "Ошибка в строке 2: (Тираж номер 2). Шар вне диапазона 1 - 300."},
