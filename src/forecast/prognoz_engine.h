@@ -198,8 +198,12 @@ NewPrognozResult NewPrognoz(TMainPrognoz &main, const NewPrognozRequest &request
 
 // The line "New" writes first.
 QString NewPrognozHeadLine(int nextTira, Lang lang);
-// The refusal above PrognozMaxCombinations (Russian in every language).
+// The refusal above PrognozMaxCombinations (Russian in every language), for a count given as
+// its decimal digits (it can far exceed 64 bits: C(200, 40) has 43 digits) or as a number.
+QString PrognozRefusalMessage(const QString &countDigits);
 QString PrognozRefusalMessage(qint64 count);
+// C(n, k) exactly, as decimal digits ("0" when k > n or either is negative).
+QString CombinationCountDigits(qint64 n, qint64 k);
 // Messages 108 and 109 of the forecast; empty for any other id.
 QString ShowPrognozMessage(int id, Lang lang, const TMainPrognoz &p);
 

@@ -317,6 +317,33 @@ TEST(PrognozEngine, MoreThanHundredMillionIsRefusedInRussian)
     EXPECT_EQ(PlanShowPrognoz(main, 20, false, 1).messageId, 109);
 }
 
+// The refusal names the count itself, also far beyond 64 bits (a 40 of 200 lottery).
+TEST(PrognozEngine, RefusalCountIsExactBeyondSixtyFourBits)
+{
+    const struct {
+        qint64 n, k;
+        const char *digits;
+    } cases[] = {
+        {0, 0, "1"},
+        {5, 6, "0"},
+        {36, 5, "376992"},
+        {49, 7, "85900584"},
+        {62, 31, "465428353255261088"},
+        {68, 34, "28453041475240576740"}, // just above 2^64
+        {200, 40, "2050157995198589154962348028592667411382810"},
+        {255, 127, "2884329411724603169044874178931143443870105850987581016304218283632259375395"},
+    };
+    for (const auto &c : cases) EXPECT_EQ(CombinationCountDigits(c.n, c.k), QLatin1String(c.digits)) << c.n << " " << c.k;
+
+    TMainPrognoz main;
+    const NewPrognozResult res = NewPrognoz(main, Request(40, 200, Range(1, 200)));
+    EXPECT_EQ(res.run, PrognozRun::Refused);
+    EXPECT_TRUE(res.message.startsWith(
+        QStringLiteral("Всего возможных комбинаций: 2.050.157.995.198.589.154.962.348.028.592.667.411.382.810") + QChar(13)))
+        << res.message.toStdString();
+    EXPECT_EQ(main.NumCombTotal, 0);
+}
+
 TEST(PrognozEngine, CancelledRunKeepsThePreviousForecast)
 {
     TMainPrognoz main;
