@@ -68,6 +68,27 @@ TFrequencyTable CountFrequency(const iArray2D &source)
     });
 }
 
+QString FormatCountPercent(int decimals, qint64 count, qint64 total)
+{
+    if (decimals < 0 || decimals > 3) decimals = 2;
+    qint64 unit = 1; // 10^decimals
+    for (int i = 0; i < decimals; ++i) unit *= 10;
+    qint64 units = 0; // the percentage in units of 10^-decimals
+    if (total > 0) {
+        // Whole part first, so that only the remainder (below total) is scaled.
+        const qint64 scale = 100 * unit;
+        const bool negative = count < 0;
+        const qint64 c = negative ? -count : count;
+        const qint64 rest = (c % total) * scale;
+        units = (c / total) * scale + rest / total;
+        const qint64 twice = 2 * (rest % total);
+        if (twice > total || (twice == total && (units & 1))) ++units;
+        if (negative) units = -units;
+    }
+    // units / 10^decimals prints back as the same units (FormatFixed rounds to the nearest).
+    return FormatFixed(double(units) / double(unit), decimals);
+}
+
 QString FrequencyText(FrequencyTextId id, Lang lang)
 {
     switch (id) {
@@ -186,7 +207,7 @@ void TFrequency::Build(const TFrequencyTable &t, const iArray *series)
         v.Value = rows[r].value;
         v.Count = rows[r].count;
         v.Procent = t.TotalCount > 0 ? double(v.Count) / double(t.TotalCount) : 0.0;
-        v.ProcentString = FormatPercent(Otbor.ProcentRazr, v.Procent);
+        v.ProcentString = FormatCountPercent(Otbor.ProcentRazr, v.Count, t.TotalCount);
         v.MaxFreq = t.MaxFreq;
         v.FrequencyString = PrintValueFrequency(v);
         if (!steps && !seriesText) continue;

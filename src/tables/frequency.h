@@ -42,7 +42,7 @@ struct TFrequencyValue {
     int Value = 0;
     int Count = 0;
     double Procent = 0;        // Count / total count (0 for an empty series)
-    QString ProcentString;     // FormatPercent(ProcentRazr, Procent)
+    QString ProcentString;     // Procent as a percentage: FormatCountPercent(ProcentRazr, Count, total)
     iArray Steps;              // 1-based first position, then the gaps (PrintSteps only)
     int Skip = 0;              // part of the record, never filled
     int MaxFreq = 0;           // largest count of the table
@@ -108,6 +108,12 @@ class TFrequencyWinCode : public TFrequency {
 public:
     QString GetValueTitle(int value) const override;
 };
+
+// count / total as a percentage with `decimals` places (0..3; other values print 2), rounded
+// half to even on the exact quotient of the two integers, with the locale's decimal separator:
+// 23 of 160 is 14.375 percent and prints "14.38". Going through a double fraction would print
+// "14.37" (0.14375 * 100 is 14.374999...). A total of 0 or less prints 0.
+QString FormatCountPercent(int decimals, qint64 count, qint64 total);
 
 // Bilingual texts of the frequency tables: "Frequency", " Skip   ..   Steps",
 // "<-- <-- Series <-- <--", "In order of frequency of occurrence: ".

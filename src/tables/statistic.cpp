@@ -1,5 +1,7 @@
 #include "tables/statistic.h"
 
+#include "tables/frequency.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -58,7 +60,7 @@ void TWinStatistic::Print(Report &r, int iLine, Lang lang) const
         QString s = WinStatisticText(WinStatisticTextId::CountMatches, lang) + FormatInt(2, qint64(m)) +
                     QLatin1String("      = ") + PadLeft(11, GroupThousands(qint64(stat[m])));
         if (m + 1 < stat.size() && TotalComb > 0)
-            s += QLatin1String("    ") + PadLeft(6, FormatFixed(double(stat[m]) / TotalComb * 100.0, 3)) +
+            s += QLatin1String("    ") + PadLeft(6, FormatCountPercent(3, stat[m], TotalComb)) +
                  QLatin1Char('%');
         put(s);
     }

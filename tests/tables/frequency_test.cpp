@@ -77,6 +77,12 @@ TEST(Frequency, CountingCases)
         {"half even", Join({1}, Repeat(2, 7)), true, false, false, 0, {{1, 1, "12", 1}, {2, 7, "88", 7}}, {2, 1}},
         {"3 decimals", {1, 2, 2}, true, false, false, 3, {{1, 1, "33.333", 1}, {2, 2, "66.667", 2}}, {2, 1}},
         {"bad decimals print 2", {1, 2, 2}, true, false, false, 7, {{1, 1, "33.33", 1}, {2, 2, "66.67", 2}}, {2, 1}},
+        // Exact halves of the percentage round to even on the quotient of the counts: 23 of 160
+        // is 14.375 -> "14.38", 137 of 160 is 85.625 -> "85.62"; 23 of 40 is 57.5 -> "58".
+        {"exact halves", Join(Repeat(1, 23), Repeat(2, 137)), true, false, false, 2,
+         {{1, 23, "14.38", 5}, {2, 137, "85.62", 27}}, {2, 1}},
+        {"exact halves, no decimals", Join(Repeat(1, 17), Repeat(2, 23)), true, false, false, 0,
+         {{1, 17, "42", 17}, {2, 23, "58", 23}}, {2, 1}},
         // MaxFreq 45: S = 2; 45 -> Round(22.5) = 22 stars, 3 -> Round(1.5) = 2 stars.
         {"stars", Join(Repeat(1, 45), Repeat(2, 3)), true, false, false, 2,
          {{1, 45, "93.75", 22}, {2, 3, "6.25", 2}}, {1, 2}},
@@ -380,6 +386,35 @@ TEST(Frequency, ConvenienceAndTexts)
     EXPECT_EQ(FrequencyText(FrequencyTextId::FreqOrder, Lang::Rus), "В порядке частоты выпадения: ");
 }
 
+TEST(Frequency, FormatCountPercent)
+{
+    struct Case {
+        int decimals;
+        qint64 count, total;
+        const char *text;
+    } cases[] = {
+        {2, 23, 160, "14.38"},   // 14.375: the 7 rounds up to even
+        {2, 137, 160, "85.62"},  // 85.625: the 2 stays
+        {0, 23, 40, "58"},       // 57.5
+        {0, 1, 8, "12"},         // 12.5
+        {3, 7, 40000, "0.018"},  // 0.0175
+        {3, 1, 3, "33.333"},
+        {3, 2, 3, "66.667"},
+        {1, 1, 1, "100.0"},
+        {9, 1, 3, "33.33"},      // other decimals print 2
+        {-1, 1, 3, "33.33"},
+        {2, 0, 5, "0.00"},
+        {2, 3, 0, "0.00"},       // nothing counted
+        {2, -1, 8, "-12.50"},
+        {3, 2147483647, 2147483647, "100.000"},
+        {2, 1, 2147483647, "0.00"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << "/" << c.total << " " << c.decimals);
+        EXPECT_EQ(FormatCountPercent(c.decimals, c.count, c.total), QString::fromUtf8(c.text));
+    }
+}
+
 TEST(Frequency, DecimalSeparatorOfTheLocale)
 {
     ScopedLocale de(QLocale(QLocale::German, QLocale::Germany));
@@ -387,6 +422,7 @@ TEST(Frequency, DecimalSeparatorOfTheLocale)
     f.CreateFrequencyTable(iArray{1, 2, 2});
     EXPECT_EQ(f.Values[0].ProcentString, "33,33");
     EXPECT_EQ(f.Values[0].FrequencyString.mid(16, 8), "   33,33");
+    EXPECT_EQ(FormatCountPercent(3, 7, 40000), "0,018");
 }
 
 // Golden text and spans in each language.

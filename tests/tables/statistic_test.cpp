@@ -66,6 +66,20 @@ TEST(WinStatistic, PrintAppendAndInsert)
     EXPECT_EQ(r.Lines(), expected + QStringList({"a", "b"}));
     EXPECT_EQ(r.Spans(), (std::vector<Span>{{7, 0, 1, HlStyle::Hit}}));
 
+    // Exact halves of the share round to even on the quotient of the counts: 7 of 40.000 is
+    // 0.0175 percent -> "0.018", 39.993 of 40.000 is 99.9825 -> "99.982".
+    iArray2D many(40000, iArray{60, 70});
+    for (int i = 0; i < 7; ++i) many[size_t(i)] = {1, 50};
+    TWinStatistic halves;
+    halves.ReLoad(many, {1, 2});
+    Report h;
+    halves.Print(h, -1, Lang::Eng);
+    EXPECT_EQ(h.Lines().mid(2), (QStringList{
+                                    "Count matches  0      =      39.993    99.982%",
+                                    "Count matches  1      =           7     0.018%",
+                                    "Count matches  2      =           0",
+                                }));
+
     // Inserted in the middle, and past the end (appended).
     r.Clear();
     r.Add("a");
