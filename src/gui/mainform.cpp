@@ -75,6 +75,47 @@ void FillMemo(QPlainTextEdit *memo, const QStringList &lines)
     memo->ensureCursorVisible();
 }
 
+// The Settings panel's filter fields. The arrows keep to 1..100, but the field takes whatever
+// up to three digits the user types, an empty field included, and keeps it when the focus moves
+// on: Save stores the first number of the text as it stands (the default when there is none),
+// and the start sequence that follows repairs values outside 1..100.
+class FilterSpin : public QSpinBox {
+public:
+    explicit FilterSpin(QWidget *parent) : QSpinBox(parent)
+    {
+        setRange(kEmpty, 999);
+        lineEdit()->setMaxLength(3);
+        setAccelerated(true);
+    }
+
+protected:
+    QValidator::State validate(QString &text, int &) const override
+    {
+        for (const QChar c : text)
+            if (!c.isDigit()) return QValidator::Invalid;
+        return text.size() <= 3 ? QValidator::Acceptable : QValidator::Invalid;
+    }
+    int valueFromText(const QString &text) const override { return text.isEmpty() ? kEmpty : text.toInt(); }
+    QString textFromValue(int value) const override { return value == kEmpty ? QString() : QString::number(value); }
+    void stepBy(int steps) override
+    {
+        setValue(qBound(kMin, Stepped() + steps, kMax));
+        selectAll();
+    }
+    StepEnabled stepEnabled() const override
+    {
+        StepEnabled e = StepNone;
+        if (Stepped() < kMax) e |= StepUpEnabled;
+        if (Stepped() > kMin) e |= StepDownEnabled;
+        return e;
+    }
+
+private:
+    static constexpr int kEmpty = -1, kMin = 1, kMax = 100;
+    // The value the arrows start from: the field's number brought into 1..100.
+    int Stepped() const { return qBound(kMin, value(), kMax); }
+};
+
 // The About picture: a few lottery balls.
 QPixmap AboutPicture(int w, int h)
 {
@@ -243,8 +284,12 @@ void MainForm::BuildPanels()
         BuildPanelControls(p, SettingsPanelDef(), 8);
         for (const char *n : {"seSettingsFilter1", "seSettingsFilter2", "seSettingsFilter3"})
             if (auto *s = p->findChild<QSpinBox *>(QString::fromLatin1(n))) {
-                if (auto *e = s->findChild<QLineEdit *>()) e->setMaxLength(3);
-                s->setMinimumWidth(56); // three digits; leaves the longer Russian note room
+                auto *f = new FilterSpin(p);
+                f->setObjectName(s->objectName());
+                f->setValue(s->value());
+                f->setMinimumWidth(56); // three digits; leaves the longer Russian note room
+                delete p->layout()->replaceWidget(s, f);
+                delete s;
             }
         // The Settings panel lies over PanelMain's corner: keep it on top.
         p->raise();
@@ -682,7 +727,7 @@ void MainForm::ArrangePanels()
             link->adjustSize();
             if (link->width() <= room) break;
         }
-        link->move(left, title->y() + (title->height() - link->height()) / 2);
+        link->move(left, title->y());
     }
     ok->adjustSize();
     ok->setGeometry(about->width() - 88, about->height() - ok->height() - 10, 78, ok->height());
@@ -701,8 +746,7 @@ void MainForm::ShowSettingsPanel()
 {
     const QStringList texts = shell_.SettingsPanelTexts();
     for (int i = 0; i < 3; ++i)
-        if (auto *s = qobject_cast<QSpinBox *>(Control(QStringLiteral("seSettingsFilter%1").arg(i + 1))))
-            if (auto *e = s->findChild<QLineEdit *>()) e->setText(texts.value(i));
+        if (QWidget *w = Control(QStringLiteral("seSettingsFilter%1").arg(i + 1))) SetWidgetValueText(w, texts.value(i));
     Panel(QStringLiteral("PanelSettings"))->show();
 }
 

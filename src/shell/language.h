@@ -36,7 +36,7 @@ const std::vector<MenuItemDef> &MenuTree();
 const MenuItemDef *FindMenuItem(const QString &name);
 QString MenuCaption(const MenuItemDef &item, Lang lang);
 
-// The About panel's texts (ours).
-inline constexpr const char *AboutWebAddress = "https://drawmancer.example.org";
-inline constexpr const char *AboutEMail = "support@drawmancer.example.org";
+// The About panel's texts (ours; short enough to show whole in 10 points beside their titles).
+inline constexpr const char *AboutWebAddress = "https://drawmancer.test";
+inline constexpr const char *AboutEMail = "mail@drawmancer.test";
 QString AboutMailUrl(); // "mailto:" + address + "?subject=about_Drawmancer"

@@ -11,9 +11,11 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -290,6 +292,77 @@ TEST_F(Window, SettingsSaveRepairsZero)
     W<QPushButton>("btnSettingsCancel")->click();
     EXPECT_FALSE(Shown("PanelSettings"));
     EXPECT_EQ(ReadIntSetting("Filter1", "Settings\\FirstLastAuto"), 25);
+}
+
+// Typing into a Settings filter and pressing Save with the mouse, as a user does: the field
+// keeps what was typed when the focus moves to the button, Save stores it unchecked (the default
+// for a field without a number), and the start sequence repairs values outside 1..100.
+TEST_F(Window, SettingsFieldsKeepWhatWasTyped)
+{
+    struct Case {
+        const char *filter;
+        int before;       // stored before the panel opens
+        const char *typed;
+        int saved;        // what Save writes
+        int after;        // after the start sequence's repair
+    };
+    const Case cases[] = {
+        {"Filter2", 35, "0", 0, 35},
+        {"Filter1", 60, "0", 0, 25},
+        {"Filter1", 25, "150", 150, 25},
+        {"Filter3", 70, "", 40, 40},
+        {"Filter1", 25, "99", 99, 99},
+    };
+    WriteSetting("Reopen01", Valid5x36());
+    Start();
+    form->showNormal();
+    form->activateWindow();
+    QCoreApplication::processEvents();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.filter) + " typed \"" + c.typed + "\"");
+        WriteIntSetting(c.filter, c.before, "Settings\\FirstLastAuto");
+        Menu("menuSettings")->trigger();
+        auto *spin = W<QSpinBox>(("seSettings" + std::string(c.filter)).c_str());
+        EXPECT_EQ(spin->text(), QString::number(c.before));
+        spin->setFocus();
+        spin->selectAll();
+        QWidget *field = QApplication::focusWidget();
+        ASSERT_NE(field, nullptr);
+        {
+            QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+            QApplication::sendEvent(field, &del);
+        }
+        for (const QChar ch : QString::fromLatin1(c.typed)) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + (ch.unicode() - '0'), Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(field, &key);
+        }
+        EXPECT_EQ(spin->text(), QString::fromLatin1(c.typed));
+        int saved = -1;
+        form->TheShell().onRestartBegin.push_back([&](ShellState &) {
+            if (saved < 0) saved = ReadIntSetting(c.filter, "Settings\\FirstLastAuto");
+        });
+        auto *save = W<QPushButton>("btnSettingsSave");
+        const QPointF at(save->width() / 2.0, save->height() / 2.0);
+        QMouseEvent press(QEvent::MouseButtonPress, at, save->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, save->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(save, &press);
+        QApplication::sendEvent(save, &release);
+        form->TheShell().onRestartBegin.pop_back();
+        EXPECT_EQ(saved, c.saved);
+        EXPECT_EQ(ReadIntSetting(c.filter, "Settings\\FirstLastAuto"), c.after);
+        EXPECT_EQ(VisiblePanels(), QStringList({"PanelTirazhi"}));
+    }
+    // The arrows keep to 1..100 whatever the field holds.
+    Menu("menuSettings")->trigger();
+    auto *spin = W<QSpinBox>("seSettingsFilter1");
+    const std::pair<const char *, int> steps[] = {{"100", 1}, {"150", 1}, {"1", -1}, {"0", -1}};
+    for (const auto &[text, step] : steps) {
+        spin->findChild<QLineEdit *>()->setText(QString::fromLatin1(text));
+        spin->stepBy(step);
+        EXPECT_EQ(spin->text(), step > 0 ? "100" : "1") << text;
+    }
 }
 
 TEST_F(Window, MenuCommandsShowTheirPanels)
@@ -587,10 +660,10 @@ TEST_F(Window, AboutPanelLinks)
     EXPECT_EQ(W<QGroupBox>("PanelAbout")->title(), "Drawmancer");
     EXPECT_EQ(W<QLabel>("labelWebSite")->text(), "WWW:");
     EXPECT_EQ(W<QLabel>("labelEMail")->text(), "E-mail:");
-    EXPECT_TRUE(W<QLabel>("labelWebSiteLink")->text().contains("href=\"https://drawmancer.example.org\""));
+    EXPECT_TRUE(W<QLabel>("labelWebSiteLink")->text().contains("href=\"https://drawmancer.test\""));
     EXPECT_TRUE(W<QLabel>("labelEMailLink")
                     ->text()
-                    .contains("href=\"mailto:support@drawmancer.example.org?subject=about_Drawmancer\""));
+                    .contains("href=\"mailto:mail@drawmancer.test?subject=about_Drawmancer\""));
     EXPECT_TRUE(W<QLabel>("labelWebSiteLink")->openExternalLinks());
     EXPECT_EQ(W("labelWebSite")->pos(), QPoint(184, 56));
     EXPECT_EQ(W("labelNotice")->pos(), QPoint(184, 107));
@@ -598,6 +671,15 @@ TEST_F(Window, AboutPanelLinks)
     EXPECT_EQ(W("labelWebSiteLink")->x(), web.x() + web.width() + 8);
     EXPECT_LE(W("labelEMailLink")->geometry().right(), W("PanelAbout")->width());
     EXPECT_EQ(W("labelEMail")->y(), web.y() + web.height() + 8);
+    // Each address stands at the top of its title, in 10 points, and fits the panel.
+    for (const char *title : {"labelWebSite", "labelEMail"}) {
+        SCOPED_TRACE(title);
+        QWidget *link = W((std::string(title) + "Link").c_str());
+        EXPECT_EQ(link->y(), W(title)->y());
+        EXPECT_EQ(link->font().pointSize(), 10);
+        EXPECT_GE(link->width(), link->sizeHint().width());
+        EXPECT_LE(link->geometry().right(), W("PanelAbout")->width());
+    }
 }
 
 // At 1280 x 900, in both languages, every caption of the shown panels is whole and every control
