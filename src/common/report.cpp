@@ -178,7 +178,14 @@ QString FixedText(double value, int decimals)
     if (!std::isfinite(value)) return QLocale().toString(value, 'f', decimals);
     const double scaled = value * std::pow(10.0, decimals);
     if (!(std::fabs(scaled) < 9.0e15)) return QLocale().toString(value, 'f', decimals);
-    const double r = std::nearbyint(scaled); // halves to even under the default rounding mode
+    double r = std::nearbyint(scaled); // halves to even under the default rounding mode
+    // A share such as 23/160 = 14.375 % is an exact half in decimal but lands a hair below or
+    // above it in binary; snap values within rounding noise of a half to the half, so they round
+    // to even as the decimal value would. The tolerance stays far below the distance of any
+    // count/total share (total under 10^8) from a true half.
+    const double lo = std::floor(scaled);
+    const double tol = std::max(1e-9, 8.0 * std::numeric_limits<double>::epsilon() * std::fabs(scaled));
+    if (std::fabs(scaled - lo - 0.5) <= tol) r = (std::fmod(lo, 2.0) == 0.0) ? lo : lo + 1.0;
     const qint64 units = qint64(r);
     QString digits = QString::number(units < 0 ? -units : units);
     if (decimals > 0) {

@@ -96,6 +96,10 @@ TEST(ReportFormat, FormatPercentDotLocale)
         {1, 0.0125, "1.2"},  {3, 1.0 / 3, "33.333"}, {7, 0.5, "50.00"}, {-1, 0.5, "50.00"},
         {0, 0.0, "0"},       {2, -0.125, "-12.50"}, {0, -0.001, "0"}, {2, 0.0, "0.00"},
         {1, 10.0, "1000.0"},
+        // Shares that are exact halves in decimal but not in binary round to even like the
+        // decimal value; a share just off the half does not snap.
+        {2, 23.0 / 160, "14.38"}, {0, 23.0 / 40, "58"}, {3, 7.0 / 40000, "0.018"},
+        {3, 39993.0 / 40000, "99.982"}, {2, 1437499.0 / 10000000, "14.37"},
     };
     for (const Case &c : cases) EXPECT_EQ(FormatPercent(c.decimals, c.fraction), U(c.out)) << c.decimals << " " << c.fraction;
     EXPECT_EQ(FormatFixed(2.5, 0), U("2"));
