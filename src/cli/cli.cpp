@@ -347,7 +347,16 @@ int RunCli(const QStringList &arguments)
     // The window keeps the file by its full path and names it so in its messages.
     const LoadResult load = LoadDrawsFile(QFileInfo(path).absoluteFilePath(), name.K, name.N, lang);
     for (const QString &m : load.messages) WriteMessage(m);
-    if (!load.valid) return CliInvalidData;
+    if (!load.valid) {
+        // The Draws panel still shows an invalid file "In draw order", for correction; `draws`
+        // prints that view too (the sorted view stays empty). The exit status says it is invalid.
+        if (commandName == QLatin1String("draws") && !cmdOptions.contains(QStringLiteral("sorted"))) {
+            Report view;
+            view.Load(load.memoLines);
+            Write(stdout, Render(view, format, name.title + QStringLiteral(" -- ") + commandName));
+        }
+        return CliInvalidData;
+    }
     const Lottery &lottery = load.lottery;
 
     int draw = lottery.nextDrawMax;

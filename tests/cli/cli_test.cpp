@@ -106,8 +106,18 @@ TEST(Cli, CheckPrintsOneLineOrTheWindowsMessages)
          "Ошибка в строке 3: Неправильный номер тиража 1004\n"
          "Ошибка в исходных данных. Результаты тиражей не загружены. \n"
          "Исправьте ошибку и нажмите кнопку Сохранить.\n"},
-        // Every command refuses an invalid file the same way.
-        {{Data("bad/6x45.txt"), "draws"}, 1, "",
+        // Every command refuses an invalid file the same way; `draws` still prints the view "In
+        // draw order" the Draws panel shows for correction, and the sorted view stays empty.
+        {{Data("bad/6x45.txt"), "draws"}, 1,
+         " 1001      3  17  25  31  40  44\n 1002      9  12  13  28  37  45\n 1004      1   2   3   4   5   6\n",
+         "Error at line 3: Draw number error 1004\n"
+         "Error in source data. The draw results not loaded. \n"
+         "Correct the error and click button Save.\n"},
+        {{Data("bad/6x45.txt"), "draws", "--sorted"}, 1, "",
+         "Error at line 3: Draw number error 1004\n"
+         "Error in source data. The draw results not loaded. \n"
+         "Correct the error and click button Save.\n"},
+        {{Data("bad/6x45.txt"), "hotcold"}, 1, "",
          "Error at line 3: Draw number error 1004\n"
          "Error in source data. The draw results not loaded. \n"
          "Correct the error and click button Save.\n"},
