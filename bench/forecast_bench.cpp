@@ -79,7 +79,8 @@ void Report(benchmark::State &state, const TMainPrognoz &p)
     state.counters["maxrssMB"] = double(ru.ru_maxrss) / 1024.0;
 }
 
-void BM_SixFilters(benchmark::State &state)
+// A forecast of draw 1000 over all 49 numbers with the sources, on `threads` threads.
+NewPrognozRequest Request(int threads)
 {
     NewPrognozRequest rq;
     rq.lottoK = K;
@@ -87,7 +88,13 @@ void BM_SixFilters(benchmark::State &state)
     rq.nextTira = 1000;
     rq.sourceRange = AllNumbers49();
     rq.sources = Sources();
-    rq.engine.threads = int(state.range(0));
+    rq.engine.threads = threads;
+    return rq;
+}
+
+void BM_SixFilters(benchmark::State &state)
+{
+    NewPrognozRequest rq = Request(int(state.range(0)));
     auto set = [&rq](const char *name, const char *value) {
         rq.panel.Set(QString::fromLatin1(name), QString::fromLatin1(value));
     };
@@ -116,13 +123,7 @@ BENCHMARK(BM_SixFilters)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseReal
 
 void BM_NoFilter(benchmark::State &state)
 {
-    NewPrognozRequest rq;
-    rq.lottoK = K;
-    rq.lottoN = N;
-    rq.nextTira = 1000;
-    rq.sourceRange = AllNumbers49();
-    rq.sources = Sources();
-    rq.engine.threads = int(state.range(0));
+    NewPrognozRequest rq = Request(int(state.range(0)));
     const bool again = state.range(1) != 0;
     TMainPrognoz p;
     if (again) NewPrognoz(p, rq);

@@ -4,40 +4,16 @@
 // draw in the filters history).
 #include "analyses/FirstLastBall.h"
 #include "analyses/SummaBallsTira.h"
+#include "bench_data.h"
 #include "shell/drawsfile.h"
 
-#include <QFileInfo>
 #include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <random>
 
 namespace {
 
-// The real 20-of-80 history when it is there, otherwise 10,000 random draws.
 const Lottery &Keno()
 {
-    static const Lottery lottery = [] {
-        const QString path = QStringLiteral(SHARED_DATA_DIR "/20x80-hu-keno.txt");
-        if (QFileInfo::exists(path)) {
-            LoadResult load = LoadDrawsFile(path, 20, 80, Lang::Eng);
-            if (load.valid) return load.lottery;
-        }
-        Lottery l;
-        l.K = 20;
-        l.N = 80;
-        std::mt19937 gen(4304);
-        iArray pool(80);
-        for (int d = 1; d <= 10000; ++d) {
-            for (int v = 0; v < 80; ++v) pool[size_t(v)] = v + 1;
-            std::shuffle(pool.begin(), pool.end(), gen);
-            iArray row{d};
-            row.insert(row.end(), pool.begin(), pool.begin() + 20);
-            l.draws.push_back(row);
-        }
-        l.ComputeDerived();
-        return l;
-    }();
+    static const Lottery lottery = LoadKeno(4304);
     return lottery;
 }
 

@@ -1,7 +1,7 @@
 // Even and consecutive numbers: the counters, the listed draws with their blue marks, the count
 // line of the analysed draw, the short-file edge, and golden reports in both languages.
 #include "analyses/ChetnieAndSleepy.h"
-#include "an1_fixture.h"
+#include "analyses/an1_fixture.h"
 
 #include "common/history.h"
 #include "shell/panels.h"

@@ -2,6 +2,7 @@
 // cases, the report's blocks (missing draws, the next draw, KENO-size codes), golden reports in
 // both languages and the command line giving the same text.
 #include "analyses/Difference.h"
+#include "test_lottery.h"
 
 #include "common/arrays.h"
 #include "common/history.h"
@@ -14,65 +15,18 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+using namespace testlot;
+
 namespace {
 
-Lottery MakeLottery(int K, int N, const iArray2D &balls, int first = 1)
-{
-    Lottery l;
-    l.K = K;
-    l.N = N;
-    int d = first;
-    for (const iArray &b : balls) {
-        iArray row{d++};
-        row.insert(row.end(), b.begin(), b.end());
-        l.draws.push_back(row);
-    }
-    l.ComputeDerived();
-    return l;
-}
+Lottery LoadFixture(const QString &name) { return LoadLotteryFile(DataPath(QStringLiteral("an3_draws/") + name)); }
 
-QString DataPath(const QString &relative) { return QStringLiteral(TEST_DATA_DIR "/") + relative; }
-
-Lottery LoadFixture(const QString &name)
-{
-    const QString path = DataPath(QStringLiteral("an3_draws/") + name);
-    const FileNameLottery fn = ReadLotteryFromFileName(path);
-    EXPECT_TRUE(fn.ok);
-    const LoadResult load = LoadDrawsFile(path, fn.K, fn.N, Lang::Eng);
-    EXPECT_TRUE(load.valid);
-    return load.lottery;
-}
-
-QString GoldenText(const Report &r)
-{
-    QString out = RenderText(r);
-    out += QStringLiteral("---- spans: line col len style\n");
-    for (const Span &s : r.Spans())
-        out += QStringLiteral("%1 %2 %3 %4\n").arg(s.line).arg(s.col).arg(s.len).arg(int(s.style));
-    return out;
-}
-
-// Compares with tests/data/an3_golden/<name>; AN3_UPDATE_GOLDEN=1 rewrites the file instead.
+// Compares with tests/data/an3_golden/<name> (span styles as numbers); AN3_UPDATE_GOLDEN=1
+// rewrites the file instead.
 void ExpectGolden(const Report &r, const QString &name)
 {
-    const QString path = DataPath(QStringLiteral("an3_golden/") + name);
-    const QString actual = GoldenText(r);
-    if (qEnvironmentVariableIntValue("AN3_UPDATE_GOLDEN") == 1) {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(actual.toUtf8());
-        return;
-    }
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "missing golden " << path.toStdString();
-    const QStringList e = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    const QStringList a = actual.split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < std::max(e.size(), a.size()); ++i) {
-        const QString el = i < e.size() ? e[i] : QStringLiteral("<none>");
-        const QString al = i < a.size() ? a[i] : QStringLiteral("<none>");
-        ASSERT_EQ(el.toStdString(), al.toStdString()) << name.toStdString() << " line " << i + 1;
-    }
+    ExpectGoldenFile(GoldenText(r, SpanStyle::Number), DataPath(QStringLiteral("an3_golden/") + name),
+                     "AN3_UPDATE_GOLDEN");
 }
 
 int LineIndexStartingWith(const Report &r, const QString &prefix)

@@ -1,5 +1,6 @@
 // First and last ball — the statistics of the First / Last Auto filter and the report.
 #include "analyses/FirstLastBall.h"
+#include "test_lottery.h"
 
 #include "common/history.h"
 #include "shell/drawsfile.h"
@@ -10,39 +11,19 @@
 #include <climits>
 #include <gtest/gtest.h>
 
+using namespace testlot;
+
 namespace {
 
-// A lottery from balls rows; draws numbered from `first`.
-Lottery MakeLottery(int k, int n, int first, const iArray2D &balls)
-{
-    Lottery lot;
-    lot.K = k;
-    lot.N = n;
-    for (size_t i = 0; i < balls.size(); ++i) {
-        iArray row{first + int(i)};
-        row.insert(row.end(), balls[i].begin(), balls[i].end());
-        lot.draws.push_back(row);
-    }
-    lot.ComputeDerived();
-    return lot;
-}
-
 // A fixture of tests/data/an2_fixture, loaded as the window loads it.
-Lottery LoadFixture(const QString &name)
-{
-    const QString path = QStringLiteral(TEST_DATA_DIR "/an2_fixture/") + name;
-    const FileNameLottery fl = ReadLotteryFromFileName(path);
-    const LoadResult lr = LoadDrawsFile(path, fl.K, fl.N, Lang::Eng);
-    EXPECT_TRUE(lr.valid) << lr.messages.join(QLatin1Char('\n')).toStdString();
-    return lr.lottery;
-}
+Lottery LoadFixture(const QString &name) { return LoadLotteryFile(DataPath(QStringLiteral("an2_fixture/") + name)); }
 
 // 5 of 36, draws 101..105 in drawing order (not sorted).
 Lottery Small()
 {
-    return MakeLottery(5, 36, 101,
+    return MakeLottery(5, 36,
                        {{22, 26, 36, 4, 31}, {20, 10, 15, 4, 13}, {16, 30, 23, 19, 15},
-                        {36, 4, 31, 30, 25}, {7, 24, 2, 29, 26}});
+                        {36, 4, 31, 30, 25}, {7, 24, 2, 29, 26}}, 101);
 }
 
 TEST(FirstLastBall, FirstAndLastAreSmallestAndLargestNotDrawingOrder)
@@ -108,7 +89,7 @@ TEST(FirstLastBall, PairSkip)
 
 TEST(FirstLastBall, MinSkipOfPercent)
 {
-    const Lottery l536 = MakeLottery(5, 36, 1, {});
+    const Lottery l536 = MakeLottery(5, 36, {});
     EXPECT_EQ(FirstLastW10(l536), 72);
     EXPECT_EQ(FirstLastAutoWindow(l536), 720);
     EXPECT_EQ(GetFirstLastMinSkip(l536, 25), 108); // the documented example
@@ -117,12 +98,12 @@ TEST(FirstLastBall, MinSkipOfPercent)
     EXPECT_EQ(GetFirstLastMinSkip(l536, -3), 0);
     EXPECT_EQ(GetFirstLastMinSkip(l536, 1), 143);  // 142.56
     EXPECT_EQ(GetFirstLastMinSkip(l536, 99), 1);   // 1.44
-    const Lottery l645 = MakeLottery(6, 45, 1, {});
+    const Lottery l645 = MakeLottery(6, 45, {});
     EXPECT_EQ(FirstLastW10(l645), 75);
     EXPECT_EQ(GetFirstLastMinSkip(l645, 97), 4);   // 4.5: halves to even
     EXPECT_EQ(GetFirstLastMinSkip(l645, 99), 2);   // 1.5: halves to even
     EXPECT_EQ(GetFirstLastMinSkip(l645, 95), 8);   // 7.5
-    EXPECT_EQ(FirstLastW10(MakeLottery(7, 49, 1, {})), 70);
+    EXPECT_EQ(FirstLastW10(MakeLottery(7, 49, {})), 70);
     EXPECT_EQ(GetFirstLastMinSkip(Lottery{}, 25), 0);
 }
 
@@ -166,7 +147,7 @@ Lottery TenSizes()
     const int counts[10] = {90, 80, 70, 60, 50, 50, 50, 50, 50, 50};
     for (int s = 1; s <= 10; ++s)
         for (int c = 0; c < counts[s - 1]; ++c) balls.push_back({1, 1 + s});
-    return MakeLottery(2, 12, 1, balls);
+    return MakeLottery(2, 12, balls);
 }
 
 TEST(FirstLastBall, KeepsRoundedShareOfTheFrequencyOrder)
@@ -181,7 +162,7 @@ TEST(FirstLastBall, KeepsRoundedShareOfTheFrequencyOrder)
     EXPECT_EQ(GetFirstLastSizeAuto(lot, next, 65), (iArray{1, 2, 3, 4, 5, 6}));   // 6.5 -> 6
     EXPECT_EQ(GetFirstLastSizeAuto(lot, next, 99).size(), 10u);
     // Three distinct values with 25 %: Max(1, Round(0.75)) = 1.
-    const Lottery three = MakeLottery(2, 12, 1, {{1, 3}, {1, 4}, {1, 4}});
+    const Lottery three = MakeLottery(2, 12, {{1, 3}, {1, 4}, {1, 4}});
     // The window (600) is mostly zeros; value 0 is first.
     EXPECT_EQ(GetFirstLastSizeAuto(three, 4, 25), (iArray{0}));
 }

@@ -1,7 +1,7 @@
 // Hot, warm and cold numbers: the rule at its window boundaries, the sliding history against the
 // plain classification, the report's blocks and marks, and golden reports in both languages.
 #include "analyses/HotCold.h"
-#include "an1_fixture.h"
+#include "analyses/an1_fixture.h"
 
 #include "common/arrays.h"
 #include "common/history.h"

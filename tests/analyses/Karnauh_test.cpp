@@ -2,6 +2,7 @@
 // (sliding) history against a literal per-draw recomputation, the auto-filter, the parsec, the
 // reports (golden texts in both languages) and the command line giving the same text.
 #include "analyses/Karnauh.h"
+#include "test_lottery.h"
 
 #include "analyses/HotCold.h"
 #include "common/arrays.h"
@@ -19,46 +20,11 @@
 #include <algorithm>
 #include <random>
 
+using namespace testlot;
+
 namespace {
 
-Lottery MakeLottery(int K, int N, const iArray2D &balls, int first = 1)
-{
-    Lottery l;
-    l.K = K;
-    l.N = N;
-    int d = first;
-    for (const iArray &b : balls) {
-        iArray row{d++};
-        row.insert(row.end(), b.begin(), b.end());
-        l.draws.push_back(row);
-    }
-    l.ComputeDerived();
-    return l;
-}
-
-Lottery RandomLottery(int K, int N, int count, unsigned seed, int first = 1)
-{
-    std::mt19937 gen(seed);
-    iArray2D rows;
-    for (int i = 0; i < count; ++i) {
-        iArray pool = AllNumbers(N);
-        std::shuffle(pool.begin(), pool.end(), gen);
-        rows.push_back(iArray(pool.begin(), pool.begin() + K));
-    }
-    return MakeLottery(K, N, rows, first);
-}
-
-QString DataPath(const QString &relative) { return QStringLiteral(TEST_DATA_DIR "/") + relative; }
-
-Lottery LoadFixture(const QString &name)
-{
-    const QString path = DataPath(QStringLiteral("an3_draws/") + name);
-    const FileNameLottery fn = ReadLotteryFromFileName(path);
-    EXPECT_TRUE(fn.ok);
-    const LoadResult load = LoadDrawsFile(path, fn.K, fn.N, Lang::Eng);
-    EXPECT_TRUE(load.valid);
-    return load.lottery;
-}
+Lottery LoadFixture(const QString &name) { return LoadLotteryFile(DataPath(QStringLiteral("an3_draws/") + name)); }
 
 // A lottery of `count` draws of 5 of 36 in which number 1 is drawn exactly in the draws listed
 // (the other balls avoid 1).
@@ -105,46 +71,10 @@ Literal LiteralRow(const Lottery &l, KarnauhSelection sel, const iArray &availab
     return out;
 }
 
-const char *StyleName(HlStyle s)
-{
-    switch (s) {
-    case HlStyle::Hit: return "hit";
-    case HlStyle::Marked: return "marked";
-    case HlStyle::Grey: return "grey";
-    }
-    return "?";
-}
-
-QString GoldenText(const Report &r)
-{
-    QString out = RenderText(r);
-    out += QStringLiteral("---- spans: line col len style\n");
-    for (const Span &s : r.Spans())
-        out += QStringLiteral("%1 %2 %3 %4\n").arg(s.line).arg(s.col).arg(s.len).arg(QLatin1String(StyleName(s.style)));
-    return out;
-}
-
 // Compares with tests/data/an3_golden/<name>; AN3_UPDATE_GOLDEN=1 rewrites the file instead.
 void ExpectGolden(const Report &r, const QString &name)
 {
-    const QString path = DataPath(QStringLiteral("an3_golden/") + name);
-    const QString actual = GoldenText(r);
-    if (qEnvironmentVariableIntValue("AN3_UPDATE_GOLDEN") == 1) {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(actual.toUtf8());
-        return;
-    }
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "missing golden " << path.toStdString();
-    const QStringList e = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    const QStringList a = actual.split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < std::max(e.size(), a.size()); ++i) {
-        const QString el = i < e.size() ? e[i] : QStringLiteral("<none>");
-        const QString al = i < a.size() ? a[i] : QStringLiteral("<none>");
-        ASSERT_EQ(el.toStdString(), al.toStdString()) << name.toStdString() << " line " << i + 1;
-    }
+    ExpectGoldenFile(GoldenText(r), DataPath(QStringLiteral("an3_golden/") + name), "AN3_UPDATE_GOLDEN");
 }
 
 } // namespace

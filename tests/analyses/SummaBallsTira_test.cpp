@@ -4,6 +4,7 @@
 // the diff by hand: they are the documented examples, not the code's echo).
 #include "analyses/SummaBallsTira.h"
 #include "analyses/FirstLastBall.h"
+#include "test_lottery.h"
 
 #include "common/arrays.h"
 #include "common/history.h"
@@ -17,32 +18,13 @@
 #include <QTextStream>
 #include <gtest/gtest.h>
 
-namespace {
+using namespace testlot;
 
-Lottery MakeLottery(int k, int n, int first, const iArray2D &balls)
-{
-    Lottery lot;
-    lot.K = k;
-    lot.N = n;
-    for (size_t i = 0; i < balls.size(); ++i) {
-        iArray row{first + int(i)};
-        row.insert(row.end(), balls[i].begin(), balls[i].end());
-        lot.draws.push_back(row);
-    }
-    lot.ComputeDerived();
-    return lot;
-}
+namespace {
 
 QString FixturePath(const QString &name) { return QStringLiteral(TEST_DATA_DIR "/an2_fixture/") + name; }
 
-Lottery LoadFixture(const QString &name)
-{
-    const QString path = FixturePath(name);
-    const FileNameLottery fl = ReadLotteryFromFileName(path);
-    const LoadResult lr = LoadDrawsFile(path, fl.K, fl.N, Lang::Eng);
-    EXPECT_TRUE(lr.valid) << lr.messages.join(QLatin1Char('\n')).toStdString();
-    return lr.lottery;
-}
+Lottery LoadFixture(const QString &name) { return LoadLotteryFile(FixturePath(name)); }
 
 bool HasHit(const Report &r)
 {
@@ -67,7 +49,7 @@ TEST(SummaBallsTira, SumForBetsLevelWinsOnBothSides)
 
 TEST(SummaBallsTira, SumHistoryHoldsZerosOutsideTheTable)
 {
-    const Lottery lot = MakeLottery(5, 36, 10, {{1, 2, 3, 4, 5}, {36, 35, 34, 33, 32}, {7, 1, 9, 2, 30}});
+    const Lottery lot = MakeLottery(5, 36, {{1, 2, 3, 4, 5}, {36, 35, 34, 33, 32}, {7, 1, 9, 2, 30}}, 10);
     EXPECT_EQ(DrawSumHistory(lot, 12, 3), (iArray{49, 170, 15}));
     EXPECT_EQ(DrawSumHistory(lot, 13, 6), (iArray{0, 49, 170, 15, 0, 0}));
     EXPECT_EQ(DrawSumHistory(lot, 9, 2), (iArray{0, 0}));
@@ -342,7 +324,7 @@ TEST(An2Extremes, LargestControlsOnShortAndEmptyLotteries)
         for (int i = 0; i < 20; ++i) balls.push_back(1 + (d * 7 + i * 4) % 80);
         keno.push_back(balls);
     }
-    const Lottery k20 = MakeLottery(20, 80, 1, keno);
+    const Lottery k20 = MakeLottery(20, 80, keno);
     SummaBallsOptions s;
     s.history = 9999;
     SumForBetsOptions b;

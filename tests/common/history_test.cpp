@@ -1,11 +1,14 @@
 // draw history and win counting.
 #include "common/arrays.h"
 #include "common/history.h"
+#include "test_lottery.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <random>
+
+using testlot::RandomLottery;
 
 namespace {
 
@@ -16,24 +19,6 @@ Lottery SmallLottery()
     lot.K = 3;
     lot.N = 10;
     lot.draws = {{1, 1, 2, 3}, {2, 4, 5, 6}, {3, 9, 1, 5}, {4, 2, 3, 4}, {5, 7, 8, 9}, {6, 1, 4, 7}};
-    lot.ComputeDerived();
-    return lot;
-}
-
-// A lottery of `count` draws numbered from `first`, K of N, random balls.
-Lottery RandomLottery(int first, int count, int K, int N, unsigned seed)
-{
-    Lottery lot;
-    lot.K = K;
-    lot.N = N;
-    std::mt19937 rng(seed);
-    for (int i = 0; i < count; ++i) {
-        iArray row{first + i};
-        iArray pool = AllNumbers(N);
-        std::shuffle(pool.begin(), pool.end(), rng);
-        row.insert(row.end(), pool.begin(), pool.begin() + K);
-        lot.draws.push_back(row);
-    }
     lot.ComputeDerived();
     return lot;
 }
@@ -93,7 +78,7 @@ TEST(History, GetDrawBalls)
 TEST(History, HundredDraws)
 {
     // With draws 1..100 loaded: GetDrawBalls of 0 and 101 are empty, of 1 the first row's balls.
-    const Lottery lot = RandomLottery(1, 100, 5, 36, 7);
+    const Lottery lot = RandomLottery(5, 36, 100, 7);
     EXPECT_TRUE(GetDrawBalls(lot, 0).empty());
     EXPECT_TRUE(GetDrawBalls(lot, 101).empty());
     EXPECT_EQ(GetDrawBalls(lot, 1), GetRow(lot.draws, 0, 1, 0));
@@ -245,7 +230,7 @@ TEST(History, GroupSteps)
         EXPECT_EQ(GroupSteps(lot, g, c.draw, c.maxSpan, c.sortRest, c.minWin), c.expected) << c.draw << " " << c.maxSpan;
 
     // SortRest keeps the first step first and sorts the rest ascending.
-    const Lottery big = RandomLottery(1, 400, 5, 36, 11);
+    const Lottery big = RandomLottery(5, 36, 400, 11);
     const iArray g2{1, 2};
     const iArray plain = GroupSteps(big, g2, 401, 1000, false, 1);
     const iArray sorted = GroupSteps(big, g2, 401, 1000, true, 1);
@@ -267,7 +252,7 @@ TEST(History, GroupSteps)
 
 TEST(History, AgreesWithLiteralReference)
 {
-    const Lottery lot = RandomLottery(1001, 300, 6, 45, 3);
+    const Lottery lot = RandomLottery(6, 45, 300, 3, 1001);
     std::mt19937 rng(5);
     for (int t = 0; t < 200; ++t) {
         iArray g;

@@ -1,7 +1,7 @@
 // The forecast report: the combination list and its marks and colours, both layouts, the win
 // statistic blocks, the filter statistics, the filter sources wired to the analyses, and the
 // command line `forecast`.
-#include "../analyses/an1_fixture.h"
+#include "analyses/an1_fixture.h"
 
 #include "analyses/FirstLastBall.h"
 #include "analyses/HotCold.h"
@@ -21,15 +21,7 @@ namespace {
 
 QString FcrPath(const QString &name) { return QStringLiteral(TEST_DATA_DIR "/fcr/") + name; }
 
-Lottery LoadFcr(const QString &name)
-{
-    const QString path = FcrPath(name);
-    const FileNameLottery fn = ReadLotteryFromFileName(path);
-    EXPECT_TRUE(fn.ok);
-    const LoadResult load = LoadDrawsFile(path, fn.K, fn.N, Lang::Eng);
-    EXPECT_TRUE(load.valid);
-    return load.lottery;
-}
+Lottery LoadFcr(const QString &name) { return an1::LoadLotteryFile(FcrPath(name)); }
 
 // Compares with tests/data/fcr/<name> (the shared golden helper, pointed at this folder;
 // AN1_UPDATE_GOLDEN=1 rewrites the file).

@@ -2,7 +2,7 @@
 // prints the report the core computes for the same inputs, which is also what drawmancer-cli
 // prints; option controls re-run the CURRENT mode; the Karnauh parsec sets the window; the two
 // Karnauh reports run as long work that can be cancelled.
-#include "fake_prompts.h"
+#include "window_fixture.h"
 #include "gui/mainform.h"
 #include "gui/panelbuilder.h"
 #include "gui/reportview.h"
@@ -105,15 +105,14 @@ const std::vector<AnalysisCase> &Cases()
 
 QString ViewText(const Report &r) { return r.Lines().join(QLatin1Char('\n')); }
 
-class AnalysesWindow : public ::testing::Test {
+class AnalysesWindow : public WindowTest {
 protected:
     static constexpr int kDraw = 90; // a past draw: its balls are hits
 
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-        UseSettingsFile(dir.filePath(QStringLiteral("store.ini")));
+        StoreTest::SetUp();
+        if (HasFatalFailure()) return;
         WriteSetting("Language", "eng");
         WriteSetting("Reopen01", file);
         const LoadResult load = LoadDrawsFile(file, 5, 36, Lang::Eng);
@@ -123,11 +122,6 @@ protected:
         form->StartUp();
         QCoreApplication::processEvents();
         Spin("seNextTira")->setValue(kDraw); // mode 0 after the start: nothing runs
-    }
-    void TearDown() override
-    {
-        form.reset();
-        UseSettingsFile(QString());
     }
     template <typename T = QWidget> T *W(const QString &name) const
     {
@@ -145,14 +139,6 @@ protected:
         for (QAction *a : form->findChildren<QAction *>(menu))
             if (!a->menu()) return a->trigger();
         ADD_FAILURE() << menu.toStdString();
-    }
-    QStringList VisiblePanels() const
-    {
-        QStringList names;
-        for (QWidget *w : form->centralWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (w->isVisible()) names << w->objectName();
-        names.sort();
-        return names;
     }
     QString Shown() const { return form->ResultView()->toPlainText(); }
     // The controls the window holds after its start, plus `set` (as the command line fills them).
@@ -188,11 +174,8 @@ protected:
         form->grab(QRect(0, 0, form->width(), 300)).save(out + "/" + name + ".png"); // menu and panels
     }
 
-    QTemporaryDir dir;
     const QString file = QStringLiteral(TEST_DATA_DIR "/an3_draws/5x36.txt");
     Lottery lottery;
-    FakePrompts prompts;
-    std::unique_ptr<MainForm> form;
 };
 
 TEST_F(AnalysesWindow, EachAnalysisOpensFromItsMenuAndRerunsOnItsOption)

@@ -2,7 +2,7 @@
 // report, the filter texts written back, Cancel and the refusal leaving the window usable, the
 // two first/last boxes, the clear button and Restart.
 #include "common/arrays.h"
-#include "fake_prompts.h"
+#include "window_fixture.h"
 #include "forecast/prognoz_panel.h"
 #include "forecast/prognoz_report.h"
 #include "forecast/prognoz_sources.h"
@@ -31,19 +31,13 @@
 
 namespace {
 
-class ForecastWindow : public ::testing::Test {
+class ForecastWindow : public WindowTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-        UseSettingsFile(dir.filePath(QStringLiteral("store.ini")));
+        StoreTest::SetUp();
+        if (HasFatalFailure()) return;
         WriteSetting("Language", "eng");
-    }
-    void TearDown() override
-    {
-        form.reset();
-        UseSettingsFile(QString());
     }
     // Opens a draws file (K and N from its name) and enters the forecast mode.
     void Open(const QString &name, const QStringList &lines)
@@ -118,9 +112,6 @@ protected:
         return QString::fromUtf8(proc.readAllStandardOutput());
     }
 
-    QTemporaryDir dir;
-    FakePrompts prompts;
-    std::unique_ptr<MainForm> form;
     ForecastController *controller = nullptr;
     std::uint32_t seed = 20240611u;
 };

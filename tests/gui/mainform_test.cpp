@@ -1,6 +1,6 @@
 // The window under the offscreen platform: start-up, menus, Draws panel, Settings, layout, busy
 // state. Prompts are scripted; the settings store is a temporary INI file.
-#include "fake_prompts.h"
+#include "window_fixture.h"
 #include "gui/mainform.h"
 #include "gui/reportview.h"
 #include "shell/drawsfile.h"
@@ -30,37 +30,14 @@
 
 namespace {
 
-class Window : public ::testing::Test {
+class Window : public WindowTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-        UseSettingsFile(dir.filePath(QStringLiteral("store.ini")));
-    }
-    void TearDown() override
-    {
-        form.reset();
-        UseSettingsFile(QString());
-    }
     void Start(bool english = true)
     {
         if (english && ReadSetting("Language").isEmpty()) WriteSetting("Language", "eng");
         form = std::make_unique<MainForm>(&prompts);
         form->StartUp();
         QCoreApplication::processEvents();
-    }
-    QString MakeFile(const QString &name, const QStringList &lines)
-    {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
-        return path;
-    }
-    QString Valid5x36(const QString &name = "5x36.txt")
-    {
-        return MakeFile(name, {"1 1 2 3 4 5", "2 6 7 8 9 10", "3 36 35 34 33 32"});
     }
     template <typename T = QWidget> T *W(const char *name) const
     {
@@ -77,24 +54,6 @@ protected:
         return nullptr;
     }
     bool Shown(const char *panel) const { return W(panel)->isVisible(); }
-    QStringList Slots() const
-    {
-        QStringList s;
-        for (int i = 1; i <= 4; ++i) s << ReadSetting(QStringLiteral("Reopen0%1").arg(i));
-        return s;
-    }
-    QStringList VisiblePanels() const
-    {
-        QStringList names;
-        for (QWidget *w : form->centralWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (w->isVisible()) names << w->objectName();
-        names.sort();
-        return names;
-    }
-
-    QTemporaryDir dir;
-    FakePrompts prompts;
-    std::unique_ptr<MainForm> form;
 };
 
 } // namespace

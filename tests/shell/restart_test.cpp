@@ -1,4 +1,5 @@
 // The start sequence over a scripted fake of the prompts and an isolated settings store.
+#include "fake_prompts.h"
 #include "shell/drawsfile.h"
 #include "shell/restart.h"
 #include "shell/settings.h"
@@ -12,73 +13,8 @@
 
 namespace {
 
-// Scripted prompts: answers are taken in order; every call is logged.
-class FakePrompts : public Prompts {
-public:
-    void Message(const QString &text) override
-    {
-        log << QStringLiteral("msg:") + text;
-        messages << text;
-    }
-    QString AskLanguage() override
-    {
-        log << QStringLiteral("language");
-        return Take(languages, QStringLiteral("eng"));
-    }
-    QString OpenFileName(Lang) override
-    {
-        log << QStringLiteral("open");
-        return Take(opens, QString());
-    }
-    QString SaveFileName(Lang) override
-    {
-        log << QStringLiteral("save");
-        return Take(saves, QString());
-    }
-    std::deque<QString> languages, opens, saves;
-    QStringList log, messages;
-
-private:
-    static QString Take(std::deque<QString> &q, const QString &def)
-    {
-        if (q.empty()) return def;
-        QString v = q.front();
-        q.pop_front();
-        return v;
-    }
-};
-
-class RestartTest : public ::testing::Test {
+class RestartTest : public StoreTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-        UseSettingsFile(dir.filePath(QStringLiteral("store.ini")));
-    }
-    void TearDown() override { UseSettingsFile(QString()); }
-
-    QString MakeFile(const QString &name, const QStringList &lines)
-    {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
-        return path;
-    }
-    QString Valid5x36(const QString &name)
-    {
-        return MakeFile(name, {"1 1 2 3 4 5", "2 6 7 8 9 10", "3 36 35 34 33 32"});
-    }
-    QStringList Slots() const
-    {
-        QStringList s;
-        for (int i = 1; i <= 4; ++i) s << ReadSetting(QStringLiteral("Reopen0%1").arg(i));
-        return s;
-    }
-
-    QTemporaryDir dir;
-    FakePrompts prompts;
     Shell shell{prompts};
 };
 
