@@ -393,10 +393,15 @@ QString FormatRange(const iArray &set)
 {
     QString s;
     const size_t n = set.size();
+    // The range syntax fills at most RangeFillLimit values per text, so no more are left out
+    // here: the rest are written, and the text still parses back to the same set.
+    qint64 elidable = RangeFillLimit;
     for (size_t i = 0; i < n; ++i) {
         const qint64 v = set[i];
-        const bool inner = i > 0 && i + 1 < n && qint64(set[i - 1]) + 1 == v && qint64(set[i + 1]) - 1 == v;
+        const bool inner = i > 0 && i + 1 < n && qint64(set[i - 1]) + 1 == v && qint64(set[i + 1]) - 1 == v
+                        && elidable > 0;
         if (inner) {
+            --elidable;
             if (!s.endsWith(QLatin1String("..."))) s += QLatin1String(" ...");
         } else {
             s += QLatin1Char(' ');

@@ -59,6 +59,9 @@ iArray ParseNumbers(const QString &text);
 constexpr qint64 RangeFillLimit = 1000000;
 iArray ParseRangeText(const QString &text);          // unsigned range syntax, result is a set
 iArray ParseRangeSigned(const QString &text);        // signed range syntax (ParseRangeControl)
+// The compact form (runs of three or more as « a ... b»); it parses back to the same set with
+// ParseRangeText (ParseRangeSigned for negative numbers). At most RangeFillLimit values are left
+// out in all: past that, the numbers of a run are written one by one.
 QString FormatRange(const iArray &set);
 
 template <typename T> struct Edited {

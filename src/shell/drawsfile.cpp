@@ -145,21 +145,27 @@ DrawsFileText ReadDrawsFile(const QString &path, Lang lang)
     }
     file.close();
 
+    r.text = DecodeDrawsBytes(bytes);
+    r.readable = true;
+    return r;
+}
+
+QString DecodeDrawsBytes(const QByteArray &bytes)
+{
     const auto b = [&bytes](int i) { return uchar(bytes.at(i)); };
     if (bytes.size() >= 3 && b(0) == 0xEF && b(1) == 0xBB && b(2) == 0xBF) {
         QStringDecoder dec(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        r.text = dec(QByteArrayView(bytes).sliced(3));
-    } else if (bytes.size() >= 2 && b(0) == 0xFF && b(1) == 0xFE) {
-        QStringDecoder dec(QStringConverter::Utf16LE, QStringConverter::Flag::Stateless);
-        r.text = dec(QByteArrayView(bytes).sliced(2));
-    } else if (bytes.size() >= 2 && b(0) == 0xFE && b(1) == 0xFF) {
-        QStringDecoder dec(QStringConverter::Utf16BE, QStringConverter::Flag::Stateless);
-        r.text = dec(QByteArrayView(bytes).sliced(2));
-    } else {
-        r.text = QString::fromLatin1(bytes);
+        return dec(QByteArrayView(bytes).sliced(3));
     }
-    r.readable = true;
-    return r;
+    if (bytes.size() >= 2 && b(0) == 0xFF && b(1) == 0xFE) {
+        QStringDecoder dec(QStringConverter::Utf16LE, QStringConverter::Flag::Stateless);
+        return dec(QByteArrayView(bytes).sliced(2));
+    }
+    if (bytes.size() >= 2 && b(0) == 0xFE && b(1) == 0xFF) {
+        QStringDecoder dec(QStringConverter::Utf16BE, QStringConverter::Flag::Stateless);
+        return dec(QByteArrayView(bytes).sliced(2));
+    }
+    return QString::fromLatin1(bytes);
 }
 
 bool ParseDrawsText(const QString &text, iArray2D *table, int maxRows)

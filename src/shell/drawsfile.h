@@ -44,6 +44,8 @@ struct DrawsFileText {
 // bytes are taken as 8-bit Latin-1 (only the ASCII digits carry meaning). Files above
 // MaxDrawsFileBytes are not read.
 DrawsFileText ReadDrawsFile(const QString &path, Lang lang = Lang::Eng);
+// The decoding ReadDrawsFile applies to the bytes it read (byte-order mark or Latin-1).
+QString DecodeDrawsBytes(const QByteArray &bytes);
 
 // Splits text into lines (CR LF, LF or CR end a line) and reads each with ParseNumbers; lines
 // without digits give no row. The same result as ParseLinesToTable of the lines, without

@@ -393,6 +393,18 @@ TEST(Syntax, FormatRangeRoundTrips)
     }
     const iArray neg{-9, -8, -7, -3, 0, 1, 2};
     EXPECT_EQ(ParseRangeSigned(FormatRange(neg)), neg);
+
+    // Sets whose runs leave out more values than one text may fill: a range filled up to the
+    // limit and extended by typed neighbours, and runs built directly.
+    const iArray large[] = {ParseRangeText(QStringLiteral("1 .. 1000001 1000002 1000003")),
+                            Range(0, 1500000), Concat(Range(0, 600000), Range(700000, 1300000))};
+    for (const iArray &s : large) {
+        const QString text = FormatRange(s);
+        EXPECT_EQ(ParseRangeText(text), s) << text.left(40).toStdString();
+        EXPECT_EQ(ParseRangeSigned(text), s);
+    }
+    // The limit: 2 .. 1000001 are left out, 1000002 and 1000003 are written.
+    EXPECT_EQ(FormatRange(Range(1, 1000003)), QStringLiteral(" 1 ... 1000002 1000003"));
 }
 
 TEST(Syntax, EditForms)
