@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QMenu>
@@ -89,14 +90,17 @@ void Measure(const char *name, const std::function<void()> &action)
     auto *view = form->ResultView();
     QElapsedTimer end;
     end.start();
-    view->moveCursor(QTextCursor::End);
+    // Ctrl+End, as the user types it, to whichever view shows the report.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+    QApplication::sendEvent(view->Current(), &press);
     view->repaint();
     const qint64 toEnd = end.elapsed();
     QApplication::processEvents();
     m.Tick();
-    std::printf("%-38s action %5lld ms  +paint %5lld ms  max stall %5lld ms  to end %5lld ms  view %7d blocks  %s\n",
+    std::printf("%-38s action %5lld ms  +paint %5lld ms  max stall %5lld ms  to end %5lld ms  view %7d %s  %s\n",
                 name, (long long)acted, (long long)total, (long long)m.worst, (long long)toEnd,
-                view->document()->blockCount(),
+                view->IsLarge() ? int(view->LargeView()->Lines().size()) : view->TextEdit()->document()->blockCount(),
+                view->IsLarge() ? "lines " : "blocks",
                 qPrintable(prompts->messages.join(QStringLiteral(" | "))));
     std::fflush(stdout);
 }

@@ -140,7 +140,7 @@ protected:
             if (!a->menu()) return a->trigger();
         ADD_FAILURE() << menu.toStdString();
     }
-    QString Shown() const { return form->ResultView()->toPlainText(); }
+    QString Shown() const { return form->ResultView()->PlainText(); }
     // The controls the window holds after its start, plus `set` (as the command line fills them).
     ControlValues Values(const std::vector<std::pair<QString, QString>> &set) const
     {

@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -21,10 +22,13 @@
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QSettings>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -119,13 +123,14 @@ protected:
 // C(n, k).
 qint64 C(int n, int k) { return BinomialInt(k, n); }
 
-// The colour of the character at (line, col) of a report shown in the view, found by its
-// position in the text (the view may hold several lines per block).
+// The colour of the character at (line, col) of a report shown in the view: in the editor found by
+// its position in the text, in the view of long reports asked of it.
 QColor ForegroundAt(const ReportView *view, const QStringList &lines, int line, int col)
 {
+    if (view->IsLarge()) return view->LargeView()->FormatAt(line, col).foreground().color();
     int pos = 0;
     for (int i = 0; i < line; ++i) pos += int(lines[i].size()) + 1;
-    QTextCursor c(view->document());
+    QTextCursor c(view->TextEdit()->document());
     c.setPosition(pos + col + 1); // the format of the character before the cursor
     return c.charFormat().foreground().color();
 }
@@ -376,8 +381,8 @@ TEST_F(ForecastWindow, RestartClearsTheForecast)
     EXPECT_TRUE(ViewText().isEmpty());
 }
 
-// Long reports (the forecast lists up to a million rows) load packed, several lines per block;
-// the text and the colours are those of the report, overlapping spans resolved as in short ones.
+// Long reports (the forecast lists up to a million rows) go into the light view; the text and the
+// colours are those of the report, overlapping spans resolved as in short ones.
 TEST(ResultsView, LongReportsKeepTheirTextAndColours)
 {
     for (const int count : {50, 30000}) {
@@ -393,6 +398,7 @@ TEST(ResultsView, LongReportsKeepTheirTextAndColours)
         ReportView view;
         view.resize(400, 300);
         view.ShowReport(r);
+        EXPECT_EQ(view.IsLarge(), count > 20000);
         EXPECT_EQ(view.PlainText(), r.Lines().join('\n'));
         const QStringList &l = r.Lines();
         const QColor red(255, 0, 0), blue(0, 0, 255), black = QTextCharFormat().foreground().color();
@@ -405,10 +411,96 @@ TEST(ResultsView, LongReportsKeepTheirTextAndColours)
                                 {count / 2, 17, red},   {count / 2 + 1, 11, black}, {last, 0, blue}, {last, int(l[last].size()) - 1, blue}};
         for (const Probe &p : probes)
             EXPECT_EQ(ForegroundAt(&view, l, p.line, p.col), p.colour) << p.line << ":" << p.col;
+        if (view.IsLarge()) {
+            EXPECT_EQ(view.LargeView()->FormatAt(18, 3).background().color(), QColor(230, 230, 230));
+            EXPECT_EQ(view.LargeView()->FormatAt(count / 2, 15).fontWeight(), QFont::Bold);
+            EXPECT_NE(view.LargeView()->FormatAt(0, 10).fontWeight(), QFont::Bold);
+            continue;
+        }
         int pos = 0;
         for (int i = 0; i < 18; ++i) pos += int(l[i].size()) + 1;
-        QTextCursor c(view.document());
+        QTextCursor c(view.TextEdit()->document());
         c.setPosition(pos + 3);
         EXPECT_EQ(c.charFormat().background().color(), QColor(230, 230, 230));
     }
+}
+
+namespace {
+void KeyTo(QWidget *w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QKeyEvent e(QEvent::KeyPress, key, mods);
+    QApplication::sendEvent(w, &e);
+}
+
+// A mouse event with the left button held (pressed, moved) or just released.
+void MouseTo(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton button)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+} // namespace
+
+// The light view of a long report goes to its end at once with Ctrl+End, selects by line and
+// column with the keyboard and the mouse, and copies plain text; a short report after it is shown
+// in the editor again, and a clear empties the view.
+TEST(ResultsView, LongReportsGoToTheirEndAndCopy)
+{
+    Report r;
+    const int count = 100000;
+    for (int i = 0; i < count; ++i) r.Add(QStringLiteral("%1   12  34  56").arg(i, 8));
+    r.Add(QStringLiteral("the last and longest line of the report ").repeated(6));
+    r.HighlightText(count, 4, 4, HlStyle::Hit);
+    ReportView view;
+    view.resize(400, 300);
+    view.show();
+    view.ShowReport(r);
+    ASSERT_TRUE(view.IsLarge());
+    LargeReportView *large = view.LargeView();
+    EXPECT_EQ(view.Current(), large);
+    EXPECT_EQ(view.PlainText(), r.Lines().join('\n'));
+    EXPECT_EQ(large->Lines(), r.Lines());
+    EXPECT_EQ(large->TopLine(), 0);
+    EXPECT_EQ(large->verticalScrollBar()->maximum() + large->verticalScrollBar()->pageStep(), count + 1);
+    EXPECT_EQ(large->horizontalScrollBar()->maximum() + large->horizontalScrollBar()->pageStep(), int(r.Lines().last().size()));
+
+    KeyTo(large, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(large->verticalScrollBar()->value(), large->verticalScrollBar()->maximum());
+    EXPECT_GT(large->TopLine(), count - 100);
+    // Shift+Home selects the last line; Ctrl+Home goes back to the start.
+    KeyTo(large, Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(large->SelectedText(), r.Lines().last());
+    KeyTo(large, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(large->TopLine(), 0);
+    EXPECT_TRUE(large->SelectedText().isEmpty());
+    KeyTo(large, Qt::Key_PageDown);
+    EXPECT_GT(large->TopLine(), 0);
+    KeyTo(large, Qt::Key_PageUp);
+    EXPECT_EQ(large->TopLine(), 0);
+
+    // A drag from line 1, column 3 to line 2, column 10.
+    const QFontMetrics fm(large->font());
+    const int w = fm.horizontalAdvance(QLatin1Char('0')), h = fm.lineSpacing();
+    auto at = [&](int col, int line) { return QPoint(2 + col * w + 1, 2 + line * h + h / 2); };
+    MouseTo(large->viewport(), QEvent::MouseButtonPress, at(3, 1), Qt::LeftButton);
+    MouseTo(large->viewport(), QEvent::MouseMove, at(10, 2), Qt::NoButton);
+    MouseTo(large->viewport(), QEvent::MouseButtonRelease, at(10, 2), Qt::LeftButton);
+    EXPECT_EQ(large->SelectedText(), r.Lines()[1].mid(3) + '\n' + r.Lines()[2].left(10));
+    KeyTo(large, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), r.Lines()[1].mid(3) + '\n' + r.Lines()[2].left(10));
+    KeyTo(large, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(large->SelectedText(), r.Lines().join('\n'));
+
+    Report small;
+    small.Add(QStringLiteral("short"));
+    view.ShowReport(small);
+    EXPECT_FALSE(view.IsLarge());
+    EXPECT_EQ(view.Current(), view.TextEdit());
+    EXPECT_EQ(view.PlainText(), "short");
+    EXPECT_TRUE(large->Lines().isEmpty());
+    view.ShowReport(r, true); // shown at its end
+    EXPECT_EQ(large->verticalScrollBar()->value(), large->verticalScrollBar()->maximum());
+    view.ClearView();
+    EXPECT_FALSE(view.IsLarge());
+    EXPECT_TRUE(view.PlainText().isEmpty());
 }

@@ -583,12 +583,14 @@ TEST_F(Window, ResultsViewShowsReportsWithColours)
     r.HighlightLine(2, HlStyle::Grey);
     ReportView *view = form->ResultView();
     view->ShowReport(r);
-    EXPECT_EQ(view->toPlainText(), "  1   2   3\nplain\ngrey row");
-    EXPECT_TRUE(view->isReadOnly());
-    EXPECT_EQ(view->lineWrapMode(), QTextEdit::NoWrap);
-    EXPECT_TRUE(QFontInfo(view->font()).fixedPitch());
+    EXPECT_EQ(view->PlainText(), "  1   2   3\nplain\ngrey row");
+    EXPECT_FALSE(view->IsLarge());
+    QTextEdit *edit = view->TextEdit();
+    EXPECT_TRUE(edit->isReadOnly());
+    EXPECT_EQ(edit->lineWrapMode(), QTextEdit::NoWrap);
+    EXPECT_TRUE(QFontInfo(edit->font()).fixedPitch());
     auto formatAt = [&](int block, int col) {
-        QTextCursor c(view->document()->findBlockByNumber(block));
+        QTextCursor c(edit->document()->findBlockByNumber(block));
         c.setPosition(c.position() + col + 1); // the format of the character before the cursor
         return c.charFormat();
     };
@@ -597,7 +599,7 @@ TEST_F(Window, ResultsViewShowsReportsWithColours)
     EXPECT_EQ(formatAt(0, 6).foreground().color(), QColor(0, 0, 255));
     EXPECT_NE(formatAt(0, 1).fontWeight(), QFont::Bold);
     EXPECT_EQ(formatAt(2, 3).background().color(), QColor(230, 230, 230));
-    EXPECT_EQ(view->textCursor().position(), 0);
+    EXPECT_EQ(edit->textCursor().position(), 0);
     // A large report loads in one step.
     Report big;
     for (int i = 0; i < 20000; ++i) {
@@ -605,10 +607,11 @@ TEST_F(Window, ResultsViewShowsReportsWithColours)
         big.HighlightText(i, 9, 1, HlStyle::Hit);
     }
     view->ShowReport(big);
-    EXPECT_EQ(view->document()->blockCount(), 20000);
+    EXPECT_FALSE(view->IsLarge());
+    EXPECT_EQ(edit->document()->blockCount(), 20000);
     // Every menu command clears it.
     form->MenuClick("menuDogon");
-    EXPECT_TRUE(view->toPlainText().isEmpty());
+    EXPECT_TRUE(view->PlainText().isEmpty());
 }
 
 TEST_F(Window, AboutPanelLinks)
@@ -721,11 +724,11 @@ TEST_F(Window, AnalysisReportRunsIntoTheResultsView)
     EXPECT_EQ(okno->value(), 72); // SetUpAfterLoad: Round(10 * 36 / 5)
     W<QLineEdit>("poleSharyEnable")->setText("5,3 3 99");
     Menu("menuHotCold")->trigger();
-    EXPECT_FALSE(form->ResultView()->toPlainText().isEmpty());
+    EXPECT_FALSE(form->ResultView()->PlainText().isEmpty());
     EXPECT_EQ(W<QLineEdit>("poleSharyEnable")->text(), " 3 5 "); // written back in normal form
     // Another mode's control re-runs the current mode's report.
     form->MenuClick("menuTirazhi");
     EXPECT_FALSE(W("PanelShowResult")->isVisible());
     W<QSpinBox>("seNextTira")->setValue(W<QSpinBox>("seNextTira")->value() - 1);
-    EXPECT_FALSE(form->ResultView()->toPlainText().isEmpty()); // the hidden view was rewritten
+    EXPECT_FALSE(form->ResultView()->PlainText().isEmpty()); // the hidden view was rewritten
 }
