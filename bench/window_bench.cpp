@@ -4,6 +4,7 @@
 //   window_bench DRAWS_FILE [forecast]
 // DRAWS_FILE is named as the program expects (20x80.txt, 6x49.txt); "forecast" adds the forecast
 // New and Show runs (for lotteries with up to a few tens of millions of combinations).
+#include "bench_window.h"
 #include "gui/mainform.h"
 #include "gui/reportview.h"
 #include "shell/panels.h"
@@ -28,15 +29,6 @@
 #include <functional>
 
 namespace {
-
-class ScriptedPrompts : public Prompts {
-public:
-    void Message(const QString &text) override { messages << text.left(60); }
-    QString AskLanguage() override { return QStringLiteral("eng"); }
-    QString OpenFileName(Lang) override { return {}; }
-    QString SaveFileName(Lang) override { return {}; }
-    QStringList messages;
-};
 
 // A 10 ms timer notes each time the event loop runs; the longest gap between two runs (from the
 // action's start to its end and the paint after it) is the time the window could not repaint.

@@ -2,7 +2,7 @@
 #include "analyses/ChetnieAndSleepy.h"
 
 #include "common/history.h"
-#include "forecast/combi_counters.h"
+#include "common/combi_counters.h"
 #include "tables/frequency.h"
 #include "tables/markovchains.h"
 

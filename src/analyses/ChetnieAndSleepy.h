@@ -7,7 +7,7 @@
 #include "common/lottery.h"
 #include "common/report.h"
 #include "common/types.h"
-#include "shell/panels.h"
+#include "common/controls.h"
 
 // The counters are the forecast's combination counters CountEven and CountSleepy; they take the
 // balls in any order. EvenCount is the number of even elements (0 for an empty array);

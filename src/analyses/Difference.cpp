@@ -3,7 +3,7 @@
 
 #include "common/arrays.h"
 #include "common/history.h"
-#include "shell/panels.h"
+#include "common/controls.h"
 #include "tables/frequency.h"
 
 #include <algorithm>

@@ -12,7 +12,7 @@
 #include "common/lottery.h"
 #include "common/report.h"
 #include "common/types.h"
-#include "forecast/combi_counters.h"
+#include "common/combi_counters.h"
 
 class ControlValues;
 struct PanelDef;
@@ -20,7 +20,7 @@ struct PanelDef;
 // ---- core computation ----------------------------------------------------------------------
 // GetDifferences(combi, lottoN, keepLargest), GetDifferenceZones(lottoN) and
 // GetDifferencesWinCode(differences, zones), the zone-code counting, are the forecast's combination
-// counters (forecast/combi_counters.h): one copy serves the filter and this report.
+// counters (common/combi_counters.h): one copy serves the filter and this report.
 
 // GetTiraDifferences(Tira): the differences of draw `tira` (largest gap dropped); empty for a
 // missing draw.

@@ -2,8 +2,7 @@
 #include "analyses/FirstLastBall.h"
 
 #include "common/history.h"
-#include "shell/panels.h"
-#include "shell/settings.h"
+#include "common/controls.h"
 #include "tables/frequency.h"
 #include "tables/markovchains.h"
 
@@ -198,18 +197,6 @@ FirstLastBallOptions FirstLastBallOptions::FromValues(const ControlValues &value
     o.series = values.Bool(QStringLiteral("checkFirstBallSeriesShow"));
     o.markov = values.Bool(QStringLiteral("checkFirstBallMarkov"));
     return o;
-}
-
-// ---- the settings edge ----------------------------------------------------------------------------
-
-FirstLastAutoSettings ReadFirstLastAutoSettings()
-{
-    const QString key = QString::fromLatin1(FirstLastAutoKey);
-    FirstLastAutoSettings p;
-    p.filter1 = ReadIntSetting(QStringLiteral("Filter1"), key);
-    p.filter2 = ReadIntSetting(QStringLiteral("Filter2"), key);
-    p.filter3 = ReadIntSetting(QStringLiteral("Filter3"), key);
-    return p;
 }
 
 FirstLastAutoFilter GetFirstLastAutoFilter(const Lottery &lot, int tira, const FirstLastAutoSettings &percents)

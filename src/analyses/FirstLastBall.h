@@ -7,7 +7,7 @@
 // Two groups of operations:
 //  - the first/last statistics that the forecast's "First / Last Auto" filter (filter
 //    08) reads. They take the percentages Filter1..3 as plain integers: the caller reads them
-//    from the settings store ("Settings\FirstLastAuto", ReadIntSetting) at its edge. Only 1..99
+//    from the settings store ("Settings\FirstLastAuto") at its edge. Only 1..99
 //    switches a sub-filter on; anything else (0 = absent, 100, negative) switches it off.
 //  - the report of analysis mode 10 (panel PanelFirstBall, CLI command `firstlast`).
 //
@@ -15,7 +15,7 @@
 #include "common/lottery.h"
 #include "common/report.h"
 #include "common/types.h"
-#include "shell/panels.h"
+#include "common/controls.h"
 
 
 // ---- points of draws and combinations --------------------------------------------------------
@@ -60,8 +60,8 @@ iArray GetFirstLastSizeAuto(const Lottery &lot, int tira, int percent);
 iArray GetFirstLastDistanceAuto(const Lottery &lot, int tira, int percent);
 
 // The three percentages of the settings store "Settings\FirstLastAuto": Filter1 (minimum skip),
-// Filter2 (sizes), Filter3 (distances). Read at the edge by ReadFirstLastAutoSettings
-// (ReadIntSetting; a missing value reads as 0, which switches its sub-filter off).
+// Filter2 (sizes), Filter3 (distances). The shell reads them from the store and passes them in
+// (a missing value reads as 0, which switches its sub-filter off).
 // (The forecast keeps a struct of the same three fields, FirstLastAutoPercents in
 // forecast/prognoz_filters.h; whoever wires the two copies filter1..3 across.)
 struct FirstLastAutoSettings {
@@ -69,7 +69,6 @@ struct FirstLastAutoSettings {
     int filter2 = 0;
     int filter3 = 0;
 };
-FirstLastAutoSettings ReadFirstLastAutoSettings();
 
 // Everything filter 08 needs for the forecast draw `tira` (SetFilters step 8):
 // minSkip = GetFirstLastMinSkip(filter1), sizes = GetFirstLastSizeAuto(tira, filter2),

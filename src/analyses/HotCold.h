@@ -8,7 +8,7 @@
 #include "common/lottery.h"
 #include "common/report.h"
 #include "common/types.h"
-#include "shell/panels.h"
+#include "common/controls.h"
 
 #include <cstdint>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "analyses/HotCold.h"
 #include "common/arrays.h"
 #include "common/history.h"
-#include "shell/panels.h"
+#include "common/controls.h"
 
 #include <algorithm>
 #include <cstdint>

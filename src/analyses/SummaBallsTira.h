@@ -9,7 +9,7 @@
 #include "common/lottery.h"
 #include "common/report.h"
 #include "common/types.h"
-#include "shell/panels.h"
+#include "common/controls.h"
 
 // The sum of a draw is GetDrawSum (common/history.h); both reports pass dropLast = false.
 

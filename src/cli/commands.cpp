@@ -12,6 +12,7 @@
 #include "forecast/prognoz_sources.h"
 #include "shell/drawsfile.h"
 #include "shell/reports.h"
+#include "shell/firstlast_settings.h"
 
 #include <algorithm>
 #include <cstdint>

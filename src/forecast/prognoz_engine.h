@@ -12,7 +12,7 @@
 // come.
 #include "common/types.h"
 #include "forecast/prognoz_filters.h"
-#include "shell/panels.h"
+#include "common/controls.h"
 
 #include <QMap>
 #include <QString>

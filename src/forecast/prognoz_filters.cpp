@@ -1,7 +1,7 @@
 #include "forecast/prognoz_filters.h"
 
 #include "common/arrays.h"
-#include "forecast/combi_counters.h"
+#include "common/combi_counters.h"
 #include "forecast/prognoz_panel.h"
 
 #include <algorithm>

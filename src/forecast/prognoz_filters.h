@@ -9,7 +9,7 @@
 // 08 first/last auto, 10..19 free ranges 0..9. There is no filter 09. A filter whose set is empty
 // lets every combination pass.
 #include "common/types.h"
-#include "shell/panels.h"
+#include "common/controls.h"
 
 #include <QMap>
 #include <QString>

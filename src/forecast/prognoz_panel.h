@@ -3,7 +3,7 @@
 // auto-filter boxes, the clear button, the filters-history controls and the ten free ranges.
 // Also the two pieces of panel behaviour that are pure logic: clearing the filters and the
 // mutual exclusion of the two first/last boxes.
-#include "shell/panels.h"
+#include "common/controls.h"
 
 #include <QList>
 #include <QPair>

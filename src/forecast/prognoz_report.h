@@ -11,7 +11,7 @@
 #include "common/types.h"
 #include "forecast/prognoz_engine.h"
 #include "forecast/prognoz_filters.h"
-#include "shell/panels.h"
+#include "common/controls.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,6 @@
 #include "analyses/HotCold.h"
 #include "analyses/Karnauh.h"
 #include "common/history.h"
-#include "shell/settings.h"
 
 FirstLastAutoPercents ToPrognozPercents(const FirstLastAutoSettings &settings)
 {
@@ -13,17 +12,6 @@ FirstLastAutoPercents ToPrognozPercents(const FirstLastAutoSettings &settings)
 FirstLastAutoSettings ToFirstLastSettings(const FirstLastAutoPercents &percents)
 {
     return FirstLastAutoSettings{percents.filter1, percents.filter2, percents.filter3};
-}
-
-FirstLastAutoPercents ReadFirstLastAutoPercents() { return ToPrognozPercents(ReadFirstLastAutoSettings()); }
-
-FirstLastAutoPercents StartupFirstLastAutoPercents()
-{
-    FirstLastAutoPercents p = ReadFirstLastAutoPercents();
-    int *values[3] = {&p.filter1, &p.filter2, &p.filter3};
-    for (int i = 0; i < 3; ++i)
-        if (*values[i] <= 0 || *values[i] > 100) *values[i] = FirstLastAutoDefault(i + 1);
-    return p;
 }
 
 FilterSources MakeFilterSources(const Lottery &lottery, const FirstLastAutoPercents &percents)

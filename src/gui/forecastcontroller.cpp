@@ -8,6 +8,7 @@
 #include "gui/mainform.h"
 #include "gui/panelbuilder.h"
 #include "gui/reportview.h"
+#include "shell/firstlast_settings.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>

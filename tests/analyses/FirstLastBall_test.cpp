@@ -5,6 +5,7 @@
 #include "common/history.h"
 #include "shell/drawsfile.h"
 #include "shell/settings.h"
+#include "shell/firstlast_settings.h"
 
 #include <QTemporaryDir>
 #include <algorithm>

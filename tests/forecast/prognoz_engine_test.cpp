@@ -1,5 +1,5 @@
 // The fast forecast engine against the literal reference, and the engine's limits and messages.
-#include "forecast/combi_counters.h"
+#include "common/combi_counters.h"
 #include "forecast/prognoz_engine.h"
 #include "prognoz_reference.h"
 

@@ -1,6 +1,6 @@
 // The forecast filters: the counters of a combination, the seventeen tests on the worked cases,
 // SetFilters from the panel values, clearing and the first/last boxes.
-#include "forecast/combi_counters.h"
+#include "common/combi_counters.h"
 #include "forecast/prognoz_filters.h"
 #include "forecast/prognoz_panel.h"
 

@@ -11,6 +11,7 @@
 #include "forecast/prognoz_sources.h"
 #include "shell/settings.h"
 #include "tables/statistic.h"
+#include "shell/firstlast_settings.h"
 
 #include <QLocale>
 #include <QProcess>

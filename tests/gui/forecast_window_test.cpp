@@ -11,6 +11,7 @@
 #include "gui/panelbuilder.h"
 #include "gui/reportview.h"
 #include "shell/settings.h"
+#include "shell/firstlast_settings.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -687,40 +687,12 @@ TEST_F(Window, PanelsShowWholeCaptionsInBothLanguages)
 }
 
 // Pictures of the window for a look by eye: set DRAWMANCER_SNAPSHOT_DIR to a folder.
-TEST_F(Window, Snapshots)
-{
-    const QString out = qEnvironmentVariable("DRAWMANCER_SNAPSHOT_DIR");
-    if (out.isEmpty()) GTEST_SKIP() << "DRAWMANCER_SNAPSHOT_DIR not set";
-    WriteSetting("Reopen01", QStringLiteral(EXAMPLES_DIR "/5x36.txt"));
-    Start();
-    form->showNormal();
-    form->resize(1200, 820);
-    auto shot = [&](const char *name) {
-        QCoreApplication::processEvents();
-        form->grab().save(out + "/" + name + ".png");
-    };
-    shot("draws");
-    form->MenuClick("menuSettings");
-    shot("settings");
-    form->MenuClick("menuAbout");
-    shot("about");
-    form->MenuClick("menuHotCold");
-    shot("hotcold");
-    form->MenuClick("menuLanguage");
-    form->MenuClick("menuPrognozCombi");
-    shot("forecast_rus");
-    form->MenuClick("menuSettings");
-    shot("settings_rus");
-    form->MenuClick("menuAbout");
-    shot("about_rus");
-}
-
 TEST_F(Window, AnalysisReportRunsIntoTheResultsView)
 {
     WriteSetting("Reopen01", QStringLiteral(EXAMPLES_DIR "/5x36.txt"));
     Start();
-    auto *okno = form->findChild<QSpinBox *>("seHotColdOkno");
-    if (!okno) GTEST_SKIP() << "the hot/cold panel is not built";
+    auto *okno = W<QSpinBox>("seHotColdOkno");
+    ASSERT_NE(okno, nullptr) << "the hot/cold panel is missing";
     EXPECT_EQ(okno->value(), 72); // SetUpAfterLoad: Round(10 * 36 / 5)
     W<QLineEdit>("poleSharyEnable")->setText("5,3 3 99");
     Menu("menuHotCold")->trigger();

@@ -1,4 +1,4 @@
-#include "forecast/combi_counters.h"
+#include "common/combi_counters.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,29 @@
-// The enumeration worker of the fast forecast engine. Included twice by prognoz_engine.cpp,
-// inside two namespaces: once as is and once compiled for processors with a population-count
-// instruction, chosen at run time. Expects the types of prognoz_engine.cpp (Compiled, RunShared,
-// UnitResult, M256, the stage numbers) to be declared before it.
+// The enumeration worker of the fast forecast engine. This source is compiled twice: as is
+// (RunWorkersPlain) and once more with DRAWMANCER_WORKER_POPCNT defined (RunWorkersPopcnt), where
+// GCC on x86 compiles the worker for processors with the population-count instruction. The
+// engine picks one at run time. Only the worker itself is compiled for the instruction: the
+// headers above it stay plain, so no shared inline function can carry it into plain code.
+#include "forecast/prognoz_fast.h"
+
+#include <bit>
+#include <cstring>
+
+using namespace prognoz_fast;
+
+#if defined(__GNUC__) || defined(__clang__)
+#define DM_ALWAYS_INLINE __attribute__((always_inline)) inline
+#else
+#define DM_ALWAYS_INLINE inline
+#endif
+
+#if defined(DRAWMANCER_WORKER_POPCNT) && defined(__GNUC__) && !defined(__clang__) \
+    && (defined(__x86_64__) || defined(__i386__))
+#define DRAWMANCER_WORKER_TARGET_POPCNT 1
+#pragma GCC push_options
+#pragma GCC target("popcnt")
+#endif
+
+namespace {
 
 // Per-depth partial values: the state after `d` balls.
 struct Depth {
@@ -415,7 +437,13 @@ template <int W> void WorkerLoop(RunShared &sh, const std::function<bool()> *aft
     }
 }
 
-void RunWorkers(RunShared &sh, int W, const std::function<bool()> *afterUnit = nullptr)
+} // namespace
+
+#ifdef DRAWMANCER_WORKER_POPCNT
+void prognoz_fast::RunWorkersPopcnt(RunShared &sh, int W, const std::function<bool()> *afterUnit)
+#else
+void prognoz_fast::RunWorkersPlain(RunShared &sh, int W, const std::function<bool()> *afterUnit)
+#endif
 {
     switch (W) {
     case 1: WorkerLoop<1>(sh, afterUnit); break;
@@ -424,3 +452,6 @@ void RunWorkers(RunShared &sh, int W, const std::function<bool()> *afterUnit = n
     }
 }
 
+#ifdef DRAWMANCER_WORKER_TARGET_POPCNT
+#pragma GCC pop_options
+#endif
