@@ -2,10 +2,42 @@
 #include "cli/cli.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <cstring>
+#include <memory>
+
+namespace {
+// Commands that paint a picture need fonts, which Qt keeps in its GUI application; they get one
+// on the "offscreen" platform, so no display is needed. Every other command stays a plain
+// console application. An argument that merely equals the name only costs the GUI start.
+bool PaintsPicture(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "drawsmap") == 0) return true;
+    return false;
+}
+
+// The offscreen platform asks for a runtime folder only to warn when none is set (as under a
+// plain ssh login or in a container); the command line has no use for one, and its standard
+// error is for its own messages. Every other message passes on.
+QtMessageHandler previousHandler = nullptr;
+void QuietRuntimeDirWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+    if (previousHandler) previousHandler(type, context, message);
+}
+} // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    if (PaintsPicture(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        previousHandler = qInstallMessageHandler(QuietRuntimeDirWarning);
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("drawmancer-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral("3.13"));
     return RunCli(QCoreApplication::arguments());

@@ -2,7 +2,9 @@
 #include "gui/mainform.h"
 
 #include "common/arrays.h"
+#include "gui/drawsmap.h"
 #include "gui/forecastcontroller.h"
+#include "gui/intervalscontroller.h"
 #include "gui/panelbuilder.h"
 #include "gui/prompts_gui.h"
 #include "gui/reportview.h"
@@ -168,6 +170,8 @@ MainForm::MainForm(Prompts *prompts, QWidget *parent)
     BuildPanels();
     RegisterShellActions();
     new ForecastController(*this); // the forecast buttons; a child of the window
+    new DrawsMapController(*this);  // the draws map on PanelTiraMap
+    new IntervalsController(*this); // interval sets, frames' width steps
     WireControls();
     ApplyLanguage();
     // FormCreate: left 0, top 0, 340 x 600.

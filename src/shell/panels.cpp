@@ -3,8 +3,11 @@
 
 #include "analyses/ChetnieAndSleepy.h"
 #include "analyses/Difference.h"
+#include "analyses/DrawsMap.h"
 #include "analyses/FirstLastBall.h"
 #include "analyses/HotCold.h"
+#include "analyses/Intervals.h"
+#include "analyses/Kadry.h"
 #include "analyses/Karnauh.h"
 #include "analyses/SummaBallsTira.h"
 #include "forecast/prognoz_panel.h"
@@ -28,6 +31,9 @@ const std::vector<const PanelDef *> &AllPanelDefs()
         &KarnauhPanelDef(),    // analyses/Karnauh
         &DifferencePanelDef(), // analyses/Difference
         &PrognozPanelDef(),    // forecast/prognoz_panel
+        &IntervalsPanelDef(),  // analyses/Intervals
+        &KadryPanelDef(),      // analyses/Kadry
+        &TiraMapPanelDef(),    // analyses/DrawsMap (the option of the draws map)
     };
     return all;
 }

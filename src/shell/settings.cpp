@@ -1,6 +1,8 @@
 // The settings store over QSettings.
 #include "shell/settings.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QSettings>
 #include <memory>
@@ -110,4 +112,29 @@ void UseSettingsFile(const QString &iniPath)
 QString SettingsLocation()
 {
     return OpenStore()->fileName();
+}
+
+// ---- checked writes ------------------------------------------------------------------------------
+
+QString WriteSettingsChecked(const QString &subKey, const QList<QPair<QString, QString>> &values)
+{
+    const auto s = OpenStore();
+    for (const auto &[name, value] : values) s->setValue(KeyPath(name, subKey), value);
+    s->sync();
+    if (s->status() == QSettings::NoError) return QString();
+    // QSettings says only "access error"; ask the file system what is wrong with the file.
+    const QString path = s->fileName();
+    const QFileInfo info(path);
+    QString reason;
+    if (info.isDir()) {
+        reason = QStringLiteral("Is a directory");
+    } else {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadWrite | QIODevice::Append)) reason = f.errorString();
+        else if (!QFileInfo(info.absolutePath()).isWritable()) reason = QStringLiteral("Permission denied");
+    }
+    if (reason.isEmpty())
+        reason = s->status() == QSettings::FormatError ? QStringLiteral("The file is not a valid settings file")
+                                                        : QStringLiteral("Access error");
+    return path + QStringLiteral(": ") + reason;
 }
