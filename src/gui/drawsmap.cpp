@@ -40,7 +40,6 @@ QSize DrawsMap::sizeHint() const { return DrawsMapPictureSize(grid_); }
 void DrawsMap::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), DrawsMapButtonFace);
     painter_.Paint(p, grid_, content_, devicePixelRatioF());
 }
 
