@@ -206,7 +206,8 @@ TEST_F(IntervalSets, GarbageInTheStore)
         s.setValue(QStringLiteral("Intervals/Set03/Interval_04"), QStringLiteral("\x01\x02 1 .. 2000000000 \xff"));
     }
     const IntervalTexts t = LoadIntervalsSet(3);
-    EXPECT_EQ(t[1].size(), 32767); // cut where an edit would cut it
+    EXPECT_EQ(t[0], QStringLiteral("a, b")); // a list reads as the text it was written from
+    EXPECT_EQ(t[1].size(), 32767);           // cut where an edit would cut it
     EXPECT_EQ(t[2], QStringLiteral("12345"));
     IntervalsOptions o;
     for (int i = 0; i < IntervalCount; ++i) o.texts[size_t(i)] = t[size_t(i)];
