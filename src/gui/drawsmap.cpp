@@ -18,6 +18,7 @@ DrawsMap::DrawsMap(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("DrawsMap"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::ClickFocus); // so the keyboard's menu key opens the context menu too
     Rebuild(0);
 }
 
