@@ -94,3 +94,46 @@ TEST(Wheel, TicketsConvertBetweenNumbersAndMasks)
     EXPECT_EQ(masks, (std::vector<WheelMask>{M({0, 1, 4}), M({2})}));
     EXPECT_EQ(WheelTicketsAsNumbers(masks, numbers), (iArray2D{{3, 8, 40}, {15}}));
 }
+
+#include "test_lottery.h"
+#include "tools/wheel_report.h"
+
+TEST(WheelReport, GenerateVerifiesAndTriesTheWheelOnPastDraws)
+{
+    // Three draws of 5 of 36; the wheel covers every pair of 3 5 8 13 21 30 34.
+    const Lottery lot = testlot::MakeLottery(5, 36, {{3, 5, 8, 1, 2}, {13, 21, 30, 34, 9}, {1, 2, 4, 6, 7}});
+    const iArray available{3, 5, 8, 13, 21, 30, 34};
+    WheelOptions o;
+    o.k = 3, o.t = 2, o.m = 2, o.seconds = 60, o.history = 3;
+    const WheelReportResult r = WheelGenerateReport(lot, Lang::Eng, 4, available, o, 5);
+    ASSERT_TRUE(r.message.isEmpty()) << qPrintable(r.message);
+    EXPECT_EQ(r.tickets.size(), 7u);
+    const QString text = r.report.Text();
+    EXPECT_TRUE(text.contains("Tickets: 7 (greedy start")) << qPrintable(text);
+    EXPECT_TRUE(text.contains("Schönheim bound 7, ratio 1.000 (optimal).")) << qPrintable(text);
+    EXPECT_TRUE(text.contains("The guarantee 2 if 2 holds.")) << qPrintable(text);
+    // Draw 1 holds 3 5 8: some ticket has two of them at least; draw 3 holds none of the numbers.
+    EXPECT_TRUE(text.contains("Over the last 3 draws (3 - 1)")) << qPrintable(text);
+    for (const iArray &t : r.tickets)
+        for (int v : t) EXPECT_TRUE(std::count(available.begin(), available.end(), v)) << v;
+}
+
+TEST(WheelReport, TestNamesAFailedGuaranteeAndRefusesNothingToTest)
+{
+    const Lottery lot = testlot::MakeLottery(5, 36, {{3, 5, 8, 1, 2}});
+    const iArray available{1, 2, 3, 4, 5, 6, 7};
+    WheelOptions o;
+    o.t = 2, o.m = 2, o.history = 1;
+    // The Fano plane on 1..7 without its last line.
+    const iArray2D six{{1, 2, 3}, {1, 4, 5}, {1, 6, 7}, {2, 4, 6}, {2, 5, 7}, {3, 4, 7}};
+    const WheelReportResult r = WheelTestReport(lot, Lang::Eng, 2, available, six, o);
+    ASSERT_TRUE(r.message.isEmpty()) << qPrintable(r.message);
+    const QStringList lines = r.report.Lines();
+    const int failed = int(lines.indexOf("The guarantee 2 if 2 does NOT hold."));
+    ASSERT_GE(failed, 0) << qPrintable(r.report.Text());
+    EXPECT_TRUE(lines.contains("         1         3     14.29")) << qPrintable(r.report.Text());
+
+    const WheelReportResult none = WheelTestReport(lot, Lang::Rus, 2, available, {}, o);
+    EXPECT_TRUE(none.report.Lines().isEmpty());
+    EXPECT_EQ(none.message, QString::fromUtf8("Нет карусели для проверки: создайте ее или скопируйте билеты в буфер."));
+}
