@@ -19,6 +19,7 @@ const std::vector<MenuCommand> &MenuTable()
         {"menuExportClipBoard", KeepMode, {}, "ExportClipboard"},
         {"menuExportExcel", KeepMode, {}, "ExportExcel"},
         {"menuExportWord", KeepMode, {}, "ExportWord"},
+        {"menuExportCsv", KeepMode, {}, "ExportCsv"},
         {"menuExit", KeepMode, {}, "Exit"},
         {"menuTirazhi", KeepMode, {"PanelTirazhi"}},
         {"menuTiraMap", 1, {kMain, "PanelEmpty", "PanelTiraMap"}, "tiramap", SetsNextMax},
