@@ -282,7 +282,7 @@ std::vector<CommandDef> BuildCommands()
                       .control = "seCalculatorLotto"},
                      {.name = "m", .valueName = "M", .helpEng = "Numbers matched (1..20).", .control = "seCalculatorBalls"}},
          .run = CalculatorCliCommand},
-        {.name = "martingale",
+        {.name = DogonCommand,
          .helpEng = "The martingale table of GO!: per step the stake, the step's stakes, the total spent, "
                     "the win and the profit. The integer fields read their first number; the odds take a "
                     "decimal comma or point.",

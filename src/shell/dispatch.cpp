@@ -120,7 +120,7 @@ const std::vector<ButtonCommand> &ButtonTable()
         {"btnFilterFromLastToClipboard", "PanelFilterFromLast", KeepMode, "PastMatchesToClipboard"},
         {"btnFilterFromLastRefresh", "PanelFilterFromLast", KeepMode, "pastmatches"},
         {"btnFilterFromLastShowHistory", "PanelFilterFromLast", KeepMode, "pastmatches-history"},
-        {"btnDogonStart", "PanelDogon", KeepMode, "dogon"},
+        {"btnDogonStart", "PanelDogon", KeepMode, "martingale"},
         {"btnNetOldCreate", "PanelNeuralNet", KeepMode, "net-old-create"},
         {"btnNetOldEducate", "PanelNeuralNet", KeepMode, "net-old-educate"},
         {"btnNetOldShow", "PanelNeuralNet", KeepMode, "net-old-show"},

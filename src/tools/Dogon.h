@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-inline constexpr const char *DogonCommand = "dogon";
+inline constexpr const char *DogonCommand = "martingale";
 
 // PanelDogon.
 const PanelDef &DogonPanelDef();
