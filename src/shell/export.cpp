@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <charconv>
 
 bool ExportTargetFromName(const QString &name, ExportTarget *target)
 {
@@ -66,21 +67,33 @@ QString ExportClipboardDoneMessage(Lang lang)
     return Tr(lang, "Forecast results copied to Clipboard.", "Результаты прогноза скопированы в буфер обмена.");
 }
 
-QString ExportClipboardText(const iArray2D &table) { return TableToText(table, QStringLiteral("\r\n")); }
-
-QByteArray ExportCsvBytes(const iArray2D &table)
+namespace {
+// The table as ASCII text, one line per row ended by CR LF: each number followed by `after`
+// (the clipboard's blank), or the numbers separated by `between` (CSV's comma). Written straight
+// into one buffer: a million rows take a fraction of a second.
+QByteArray TableBytes(const iArray2D &table, char after, char between)
 {
-    QByteArray out;
-    out.reserve(qsizetype(table.size()) * (table.empty() ? 0 : qsizetype(table.front().size()) * 4 + 2));
+    qsizetype size = 0;
+    for (const iArray &row : table) size += qsizetype(row.size()) * 12 + 2;
+    QByteArray out(size, Qt::Uninitialized);
+    char *p = out.data();
     for (const iArray &row : table) {
         for (size_t j = 0; j < row.size(); ++j) {
-            if (j) out += ',';
-            out += QByteArray::number(row[j]);
+            if (j && between) *p++ = between;
+            p = std::to_chars(p, p + 11, row[j]).ptr;
+            if (after) *p++ = after;
         }
-        out += "\r\n";
+        *p++ = '\r';
+        *p++ = '\n';
     }
+    out.truncate(p - out.data());
     return out;
 }
+} // namespace
+
+QString ExportClipboardText(const iArray2D &table) { return QString::fromLatin1(TableBytes(table, ' ', 0)); }
+
+QByteArray ExportCsvBytes(const iArray2D &table) { return TableBytes(table, 0, ','); }
 
 QString WriteFileAtomic(const QString &path, const QByteArray &bytes)
 {
