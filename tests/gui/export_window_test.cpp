@@ -61,12 +61,12 @@ protected:
         ADD_FAILURE() << menu.toStdString();
     }
     // A forecast of the numbers 1..7 for the next draw: C(7, 5) = 21 combinations, all shown.
-    void MakeForecast()
+    void MakeForecast(const QString &available = "1 2 3 4 5 6 7", size_t rows = 21)
     {
         form->MenuClick("menuPrognozCombi");
-        W<QLineEdit>("poleSharyEnable")->setText("1 2 3 4 5 6 7");
+        W<QLineEdit>("poleSharyEnable")->setText(available);
         form->ButtonClick("btnPrognozNew");
-        ASSERT_EQ(forecast->Prognoz().ExportTable().size(), 21u);
+        ASSERT_EQ(forecast->Prognoz().ExportTable().size(), rows);
         prompts.messages.clear();
     }
 
@@ -150,6 +150,23 @@ TEST_F(ExportWindow, FilesThroughTheSaveDialog)
     EXPECT_TRUE(prompts.messages[0].startsWith("The file was not written.\r" + answer + ": ")) << prompts.messages[0].toStdString();
     EXPECT_FALSE(QDir(dir.filePath("missing")).exists());
     EXPECT_EQ(forecast->Prognoz().ExportTable(), table);
+}
+
+// C(16, 5) = 4,368 rows: the office files refuse them before any dialog, CSV takes them.
+TEST_F(ExportWindow, OfficeFilesRefuseMoreThanTwoThousandRows)
+{
+    MakeForecast("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16", 4368);
+    Trigger("menuExportExcel");
+    Trigger("menuExportWord");
+    EXPECT_EQ(prompts.messages,
+              QStringList({"In the export table more than 2.000 lines. Export to Excel is not available.\rUse export via Clipboard.",
+                           "In the export table more than 2.000 lines. Export to Word is not available.\rUse export via Clipboard."}));
+    EXPECT_TRUE(dialogs.isEmpty());
+    answer = dir.filePath("all.csv");
+    Trigger("menuExportCsv");
+    QFile csv(answer);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csv.readAll().count("\r\n"), 4368);
 }
 
 TEST_F(ExportWindow, CalculatorFollowsItsSpins)
