@@ -11,6 +11,8 @@
 #include "analyses/Karnauh.h"
 #include "analyses/SummaBallsTira.h"
 #include "forecast/prognoz_panel.h"
+#include "tools/Calculator.h"
+#include "tools/Dogon.h"
 
 // ---------------------------------------------------------------------------------------------
 // The registry: ONE list of every panel described as data. A unit that adds a panel defines
@@ -31,6 +33,8 @@ const std::vector<const PanelDef *> &AllPanelDefs()
         &KarnauhPanelDef(),    // analyses/Karnauh
         &DifferencePanelDef(), // analyses/Difference
         &PrognozPanelDef(),    // forecast/prognoz_panel
+        &CalculatorPanelDef(), // tools/Calculator
+        &DogonPanelDef(),      // tools/Dogon
         &IntervalsPanelDef(),  // analyses/Intervals
         &KadryPanelDef(),      // analyses/Kadry
         &TiraMapPanelDef(),    // analyses/DrawsMap (the option of the draws map)
