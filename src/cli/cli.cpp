@@ -300,12 +300,25 @@ int RunCli(const QStringList &arguments)
     QString drawText = parser.value(drawOpt);
     bool availableGiven = parser.isSet(availableOpt);
     QString availableInput = parser.value(availableOpt);
+    // The --set assignments in command-line order, buttons included: a click (--set BUTTON=1)
+    // runs its handler at its place, once the file is loaded.
+    std::vector<std::pair<QString, QString>> setOrder;
+    bool clicks = false;
     for (const QString &assignment : parser.values(setOpt)) {
         const qsizetype eq = assignment.indexOf(QLatin1Char('='));
         if (eq <= 0)
             return UsageError(QStringLiteral("--set takes CONTROL=VALUE, not \"%1\".").arg(assignment));
         const QString name = assignment.left(eq).trimmed();
         const QString value = assignment.mid(eq + 1);
+        if (const ControlDef *def = FindControlDef(name); def && def->kind == CtlKind::Button) {
+            if (!IsClickableButton(name))
+                return UsageError(QStringLiteral("--set %1: %2 cannot be clicked from the command line.").arg(assignment, name));
+            if (value.trimmed() != QLatin1String("1"))
+                return UsageError(QStringLiteral("--set %1: a button takes 1 (a click), not \"%2\".").arg(assignment, value));
+            setOrder.push_back({name, value});
+            clicks = true;
+            continue;
+        }
         const QString error = ValidateControlValue(name, value);
         if (!error.isEmpty()) return UsageError(QStringLiteral("--set %1: %2.").arg(assignment, error));
         if (name == QLatin1String("seNextTira")) {
@@ -320,6 +333,7 @@ int RunCli(const QStringList &arguments)
             availableInput = value;
         } else {
             values.Set(name, value);
+            setOrder.push_back({name, value});
         }
     }
     // Friendly options that stand for a control.
@@ -371,6 +385,22 @@ int RunCli(const QStringList &arguments)
     }
     const Edited<iArray> available =
         GetAvailableNumbers(availableGiven ? availableInput : ResetAvailableNumbersText(lottery.N), lottery.N);
+    if (clicks) {
+        // Replay the assignments in order, the clicks with their handlers; the friendly options
+        // come after them, as before.
+        ControlValues replay;
+        for (const auto &[name, value] : setOrder) {
+            if (FindControlDef(name) && FindControlDef(name)->kind == CtlKind::Button) {
+                for (const auto &[other, v] : ControlHandlerValues(name, replay, lottery)) replay.Set(other, v);
+            } else {
+                replay.Set(name, value);
+            }
+        }
+        for (const CliOptionDef &o : cmd->options)
+            if (*o.control && cmdOptions.contains(QLatin1String(o.name)))
+                replay.Set(QLatin1String(o.control), cmdOptions.value(QLatin1String(o.name)));
+        values = replay;
+    }
     values.SetInt(QStringLiteral("seNextTira"), draw);
     values.Set(QStringLiteral("poleSharyEnable"), available.text);
     // The controls the window's start sequence derives from the lottery, unless given.
@@ -381,6 +411,14 @@ int RunCli(const QStringList &arguments)
     if (outcome.exitCode == CliUsage) return UsageError(outcome.messages.join(QLatin1Char('\n')));
     for (const QString &m : outcome.messages) WriteMessage(m);
     const QString title = name.title + QStringLiteral(" -- ") + commandName;
-    Write(stdout, Render(outcome.report, format, title));
+    if (format == Format::Text) {
+        // Streamed: a report of hundreds of megabytes is never held twice.
+        WriteRenderedText(outcome.report, [](const char *data, qsizetype size) {
+            std::fwrite(data, 1, size_t(size), stdout);
+        });
+        std::fflush(stdout);
+    } else {
+        Write(stdout, Render(outcome.report, format, title));
+    }
     return outcome.exitCode;
 }

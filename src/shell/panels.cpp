@@ -6,6 +6,9 @@
 #include "analyses/FirstLastBall.h"
 #include "analyses/HotCold.h"
 #include "analyses/Karnauh.h"
+#include "analyses/Keno.h"
+#include "analyses/Repeats.h"
+#include "analyses/Skips.h"
 #include "analyses/SummaBallsTira.h"
 #include "forecast/prognoz_panel.h"
 
@@ -28,6 +31,10 @@ const std::vector<const PanelDef *> &AllPanelDefs()
         &KarnauhPanelDef(),    // analyses/Karnauh
         &DifferencePanelDef(), // analyses/Difference
         &PrognozPanelDef(),    // forecast/prognoz_panel
+        &RepeatsPanelDef(),    // analyses/Repeats (PanelLastTira)
+        &SkipsPanelDef(),      // analyses/Skips
+        &KenoPanelDef(),       // analyses/Keno
+        &TreblePanelDef(),     // analyses/Skips (the Forecast button)
     };
     return all;
 }

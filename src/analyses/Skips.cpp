@@ -1,0 +1,547 @@
+// Skips: groups of numbers, their skips, the Skips and Skips Frequency reports, Parsec.
+#include "analyses/Skips.h"
+#include "analyses/SkipsEngine.h"
+
+#include "common/arrays.h"
+#include "common/controls.h"
+#include "common/history.h"
+#include "tables/frequency.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int SpinMax = 9999;
+constexpr int kHighlightLimit = 8000; // up to this many groups the lines are coloured
+
+struct TypeRow {
+    int fotonType, size, threshold;
+};
+constexpr TypeRow kTypes[] = {{11, 1, 1}, {22, 2, 2}, {33, 3, 3}, {44, 4, 4}, {23, 3, 2}, {24, 4, 2}, {34, 4, 3}};
+
+} // namespace
+
+int FotonTypeValue(int fotonType, int what)
+{
+    for (const TypeRow &t : kTypes)
+        if (t.fotonType == fotonType) return what == 0 ? t.size : what == 1 ? t.threshold : 0;
+    return 0;
+}
+
+int FotonTypeOfIndex(int index) { return index >= 0 && index < 7 ? kTypes[index].fotonType : 0; }
+
+// ---- the engine ----------------------------------------------------------------------------------
+
+bool SubsetLastTable::Init(int n, int threshold)
+{
+    n_ = n;
+    threshold_ = threshold;
+    last_.clear();
+    if (n < 0 || n > 256 || threshold < 1 || threshold > 4) return false;
+    const qint64 count = skips::Choose(n, threshold);
+    if (count > MaxSkipGroups) return false;
+    last_.assign(size_t(count), 0);
+    return true;
+}
+
+void SubsetLastTable::AddRow(const int *positions, int count, int row)
+{
+    skips::ForEachSubset(positions, count, threshold_, [&](const int *, qint64 rank) {
+        last_[size_t(rank)] = std::int32_t(row + 1);
+    });
+}
+
+int SubsetLastTable::LastRowOfSubset(const int *positions) const
+{
+    return int(last_[size_t(skips::Rank(positions, threshold_))]) - 1;
+}
+
+int SubsetLastTable::LastRowOfGroup(const int *positions, int size) const
+{
+    if (size == threshold_) return LastRowOfSubset(positions);
+    int best = 0;
+    skips::ForEachSubset(positions, size, threshold_, [&](const int *, qint64 rank) {
+        best = std::max(best, int(last_[size_t(rank)]));
+    });
+    return best - 1;
+}
+
+namespace skips {
+
+qint64 Choose(int n, int k)
+{
+    if (k < 0 || n < 0 || k > n) return 0;
+    if (n < 258 && k < 5) return Binom().c[size_t(n)][size_t(k)];
+    return BinomialInt(k, n);
+}
+
+iArray NormalizedAvailable(const Lottery &lottery, const iArray &available)
+{
+    iArray v = available;
+    NormalizeNumbers(v, lottery.N);
+    if (v.empty()) v = AllNumbers(lottery.N);
+    return v;
+}
+
+PresenceMatrix::PresenceMatrix(const Lottery &lottery, const iArray &numbers, int rowNext, int length)
+    : length_(std::max(0, length))
+{
+    at_.assign(numbers.size() * size_t(length_), 0);
+    const std::vector<int> posOf = PositionsOf(numbers);
+    std::vector<int> drawn;
+    for (int j = 0; j < length_; ++j) {
+        const int row = rowNext - 1 - j;
+        if (row < 0 || size_t(row) >= lottery.draws.size()) continue;
+        DrawnPositions(&lottery.draws[size_t(row)], posOf, drawn);
+        for (int p : drawn) at_[size_t(p) * size_t(length_) + size_t(j)] = 1;
+    }
+}
+
+void PresenceMatrix::Sums(const int *positions, int size, std::uint8_t *sums) const
+{
+    if (length_ == 0) return;
+    std::memset(sums, 0, size_t(length_));
+    for (int i = 0; i < size; ++i) {
+        const std::uint8_t *row = at_.data() + size_t(positions[i]) * size_t(length_);
+        for (int j = 0; j < length_; ++j) sums[j] = std::uint8_t(sums[j] + row[j]);
+    }
+}
+
+int Digits(qint64 v)
+{
+    int d = v < 0 ? 2 : 1;
+    for (qint64 a = v < 0 ? -v : v; a >= 10; a /= 10) ++d;
+    return d;
+}
+
+char *PutInt(char *p, qint64 v, int width)
+{
+    const int d = Digits(v);
+    for (int i = d; i < width; ++i) *p++ = ' ';
+    char *end = p + d;
+    qint64 a = v < 0 ? -v : v;
+    char *q = end;
+    do {
+        *--q = char('0' + a % 10);
+        a /= 10;
+    } while (a > 0);
+    if (v < 0) *--q = '-';
+    return end;
+}
+
+int GroupLineLength(qint64 counter, int skip, qint64 seriesChars)
+{
+    return std::max(5, Digits(counter)) + 3 + 15 + 7 + (skip < 1 ? 5 : std::max(5, Digits(skip))) + 5 + 3 + 6 +
+           int(seriesChars);
+}
+
+char *PutGroupHead(char *p, qint64 counter, const iArray &numbers, const int *positions, int size, int skip)
+{
+    p = PutInt(p, counter, 5);
+    std::memset(p, ' ', 3);
+    p += 3;
+    char *groupStart = p;
+    for (int i = 0; i < size; ++i) p = PutInt(p, numbers[size_t(positions[i])], 3);
+    while (p < groupStart + 15) *p++ = ' ';
+    std::memset(p, ' ', 7);
+    p += 7;
+    if (skip < 1) {
+        std::memcpy(p, "    .", 5);
+        return p + 5;
+    }
+    return PutInt(p, skip, 5);
+}
+
+char *PutBlanksAndMark(char *p, int blanks, bool fired)
+{
+    std::memset(p, ' ', size_t(blanks));
+    p += blanks;
+    std::memcpy(p, fired ? "  X" : "  .", 3);
+    return p + 3;
+}
+
+char *PutSeries(char *p, const std::uint8_t *sums, int length, int threshold)
+{
+    for (int j = 0; j < length; ++j) {
+        *p++ = sums[j] >= threshold ? char('0' + sums[j]) : '.';
+        if ((j + 1) % 10 == 0) *p++ = ' ';
+    }
+    return p;
+}
+
+QString TooManyGroupsMessage(Lang lang, qint64 groups)
+{
+    return Tr(lang, "The report is not made: it would list %1 groups, more than %2. Choose fewer available "
+                    "numbers or smaller groups.",
+              "Отчёт не построен: в нём было бы %1 групп, больше %2. Выберите меньше доступных шаров или "
+              "группы меньшего размера.")
+        .arg(GroupThousands(groups), GroupThousands(MaxSkipGroups));
+}
+
+QString TooLargeMessage(Lang lang, qint64 lines, qint64 bytes)
+{
+    return Tr(lang, "The report is not made: its %1 lines would take %2 MB of text, more than %3 MB. Choose a "
+                    "smaller History, fewer available numbers or a filter.",
+              "Отчёт не построен: его %1 строк заняли бы %2 МБ текста, больше %3 МБ. Выберите меньшую "
+              "Историю, меньше доступных шаров или фильтр.")
+        .arg(GroupThousands(lines), GroupThousands(bytes / 1000000), GroupThousands(MaxSkipsReportBytes / 1000000));
+}
+
+std::vector<int> PositionsOf(const iArray &numbers)
+{
+    std::vector<int> pos(257, -1);
+    for (size_t i = 0; i < numbers.size(); ++i)
+        if (numbers[i] >= 0 && numbers[i] <= 256) pos[size_t(numbers[i])] = int(i);
+    return pos;
+}
+
+void DrawnPositions(const iArray *row, const std::vector<int> &posOf, std::vector<int> &out)
+{
+    out.clear();
+    if (!row) return;
+    for (size_t b = 1; b < row->size(); ++b) {
+        const int x = (*row)[b];
+        if (x < 0 || x > 256) continue;
+        const int p = posOf[size_t(x)];
+        if (p >= 0 && std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
+    }
+    std::sort(out.begin(), out.end());
+}
+
+bool Walker::Start(const Lottery &lottery, const iArray &numbers, int threshold, const ProgressFn &progress,
+                   qint64 totalWork)
+{
+    lottery_ = &lottery;
+    progress_ = progress;
+    total_ = std::max<qint64>(1, totalWork);
+    posOf_ = PositionsOf(numbers);
+    tableOk_ = table_.Init(int(numbers.size()), threshold);
+    numbers_ = numbers;
+    threshold_ = threshold;
+    return tableOk_;
+}
+
+bool Walker::Tick(qint64 amount)
+{
+    done_ += amount;
+    if (!progress_ || done_ - reported_ < 65536) return true;
+    reported_ = done_;
+    return progress_(std::min(done_, total_), total_);
+}
+
+const std::vector<int> &Walker::Drawn(int row)
+{
+    const iArray *r = row >= 0 && size_t(row) < lottery_->draws.size() ? &lottery_->draws[size_t(row)] : nullptr;
+    DrawnPositions(r, posOf_, drawn_);
+    return drawn_;
+}
+
+void Walker::Record(int row)
+{
+    if (tableOk_) table_.AddRow(drawn_.data(), int(drawn_.size()), row);
+}
+
+int Walker::SkipAt(const int *positions, int size, int row) const
+{
+    if (tableOk_) {
+        const int last = table_.LastRowOfGroup(positions, size);
+        return last < 0 ? 0 : row - last;
+    }
+    // The table would be too large: the literal backward search for this group.
+    iArray group;
+    for (int i = 0; i < size; ++i) group.push_back(numbers_[size_t(positions[i])]);
+    return SkipOfGroup(*lottery_, group, qint64(lottery_->firstDrawNumber) + row, threshold_);
+}
+
+} // namespace skips
+
+std::optional<std::vector<int>> GroupSkipsAt(const Lottery &lottery, const iArray &numbers, int size, int threshold,
+                                             int next, const ProgressFn &progress)
+{
+    const int n = int(numbers.size());
+    const qint64 count = skips::Choose(n, size);
+    if (size < 1 || size > 4 || threshold < 1 || threshold > size) return std::vector<int>{};
+    if (count > MaxSkipGroups) return std::nullopt;
+    const int rowNext = int(std::clamp<qint64>(qint64(next) - lottery.firstDrawNumber, 0, qint64(lottery.draws.size())));
+    skips::Walker w;
+    w.Start(lottery, numbers, threshold, progress, rowNext + count);
+    for (int r = 0; r < rowNext; ++r) {
+        w.Drawn(r);
+        w.Record(r);
+        if (!w.Tick(64)) return std::nullopt;
+    }
+    std::vector<int> out;
+    out.reserve(size_t(count));
+    bool ok = true;
+    skips::ForEachGroup(n, size, [&](const int *g) {
+        if (!ok) return;
+        out.push_back(w.SkipAt(g, size, rowNext));
+        if (!w.Tick(1)) ok = false;
+    });
+    if (!ok) return std::nullopt;
+    return out;
+}
+
+std::optional<std::vector<qint64>> FiredSkipCounts(const Lottery &lottery, const iArray &numbers, int size,
+                                                   int threshold, int next, int history, const ProgressFn &progress)
+{
+    const int rowNext = int(std::clamp<qint64>(qint64(next) - lottery.firstDrawNumber, 0, qint64(lottery.draws.size())));
+    std::vector<qint64> counts(size_t(rowNext) + 1, 0);
+    if (size < 1 || size > 4 || threshold < 1 || threshold > size || history < 1) return counts;
+    const int from = std::max(0, rowNext - history); // the oldest draw of the history
+    skips::Walker w;
+    w.Start(lottery, numbers, threshold, progress, rowNext);
+    bool ok = true;
+    for (int r = 0; r < rowNext && ok; ++r) {
+        const std::vector<int> &drawn = w.Drawn(r);
+        if (r >= from && int(drawn.size()) >= size) {
+            skips::ForEachSubset(drawn.data(), int(drawn.size()), size, [&](const int *g, qint64) {
+                ++counts[size_t(w.SkipAt(g, size, r))];
+            });
+        }
+        w.Record(r);
+        ok = w.Tick(1);
+    }
+    if (!ok) return std::nullopt;
+    return counts;
+}
+
+TFrequencyTable FrequencyFromCounts(const std::vector<qint64> &counts)
+{
+    TFrequencyTable t;
+    qint64 total = 0;
+    for (size_t v = 0; v < counts.size(); ++v) {
+        if (counts[v] <= 0) continue;
+        t.Table.push_back({int(v), int(std::min<qint64>(counts[v], INT32_MAX))});
+        total += counts[v];
+    }
+    if (t.Table.empty()) return t;
+    t.TotalCount = int(std::min<qint64>(total, INT32_MAX));
+    t.Span = qint64(t.Table.back().value) - t.Table.front().value + 1;
+    std::vector<ValueCount> order = t.Table;
+    std::stable_sort(order.begin(), order.end(), [](const ValueCount &a, const ValueCount &b) { return a.count > b.count; });
+    t.MaxFreq = order.front().count;
+    for (const ValueCount &vc : order) t.RangeFrequencyOrder.push_back(vc.value);
+    return t;
+}
+
+// ---- options and texts -----------------------------------------------------------------------------
+
+SkipsOptions SkipsOptions::FromValues(const ControlValues &v)
+{
+    SkipsOptions o;
+    o.history = v.Int(QStringLiteral("seSkipsHistory"));
+    o.typeIndex = std::clamp(v.Int(QStringLiteral("cbSkipsDrop")), 0, 6);
+    o.sort = v.Bool(QStringLiteral("checkSkipsLastSort"));
+    o.filtered = v.Bool(QStringLiteral("checkSkipsLastFiltered"));
+    o.filterText = v.Text(QStringLiteral("poleSkipsLastFilter"));
+    o.freqShow20 = v.Bool(QStringLiteral("checkSkipsFreqShow20"));
+    o.freqSort = v.Bool(QStringLiteral("checkSkipsFreqSort"));
+    o.available = ParseNumbers(v.Text(QStringLiteral("poleSharyEnable")));
+    return o;
+}
+
+QString SkipsText(int id, Lang lang)
+{
+    switch (id) {
+    case 0:
+        return Tr(lang, "  ###   Combinations           Skip      Win     <-- Series <--",
+                  "  ###   Комбинации           Пропуск     Win     <-- Серия <--");
+    case 1: return Tr(lang, "Skips Frequency:", "Частота выпадения Пропусков:");
+    case 2: return Tr(lang, "Skip", "Пропуск");
+    default: return {};
+    }
+}
+
+QString SkipsGroupText(const iArray &group) { return PadRight(15, FormatNumbers(3, group)); }
+
+int SkipsParsec(int typeIndex, int lottoK, int lottoN)
+{
+    const int type = FotonTypeOfIndex(typeIndex);
+    int p = MeanIntervalX10(FotonTypeValue(type, 0), FotonTypeValue(type, 1), lottoK, lottoN);
+    for (int i = 0; i < 2 && p > 999; ++i) p = RoundHalfEven(p / 10.0);
+    return p > 0 ? p : 0;
+}
+
+// ---- the Skips report -----------------------------------------------------------------------------
+
+std::optional<SkipsOutcome> SkipsReport(const Lottery &lottery, Lang lang, int draw, const SkipsOptions &o,
+                                        const ProgressFn &progress)
+{
+    SkipsOutcome out;
+    const int T = ClampAnalysedDraw(lottery, draw);
+    const iArray avail = skips::NormalizedAvailable(lottery, o.available);
+    const int type = FotonTypeOfIndex(o.typeIndex);
+    const int size = FotonTypeValue(type, 0), threshold = FotonTypeValue(type, 1);
+
+    // The filter of skips.
+    iArray filter;
+    if (o.filtered) {
+        const Edited<iArray> f = ParseRangeControl(o.filterText);
+        filter = f.value;
+        out.filterText = f.text;
+        out.rewriteFilter = true;
+    }
+
+    const int n = int(avail.size());
+    const qint64 count = skips::Choose(n, size);
+    if (count > MaxSkipGroups) {
+        out.messages << skips::TooManyGroupsMessage(lang, count);
+        out.report.Add(SkipsText(0, lang));
+        return out;
+    }
+    const std::optional<std::vector<int>> skipsOf = GroupSkipsAt(lottery, avail, size, threshold, T, progress);
+    if (!skipsOf) return std::nullopt;
+    const std::vector<int> &skip = *skipsOf;
+
+    // The groups as positions, in table order.
+    std::vector<std::uint8_t> groups;
+    groups.reserve(size_t(count) * size_t(size));
+    skips::ForEachGroup(n, size, [&](const int *g) {
+        for (int i = 0; i < size; ++i) groups.push_back(std::uint8_t(g[i]));
+    });
+
+    // Printing order: table order, or stable by skip with never-fired groups last.
+    std::vector<std::uint32_t> order(static_cast<size_t>(count));
+    for (qint64 i = 0; i < count; ++i) order[size_t(i)] = std::uint32_t(i);
+    if (o.sort) {
+        auto key = [&](std::uint32_t g) { return skip[g] <= 0 ? 99999999 : skip[g]; };
+        std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return key(a) < key(b); });
+    }
+
+    // The filter: skips are 0 .. draws; other values never match.
+    const int rowNext = int(std::clamp<qint64>(qint64(T) - lottery.firstDrawNumber, 0, qint64(lottery.draws.size())));
+    std::vector<char> allowed;
+    if (!filter.empty()) {
+        allowed.assign(size_t(rowNext) + 1, 0);
+        for (int v : filter)
+            if (v >= 0 && v <= rowNext) allowed[size_t(v)] = 1;
+    }
+    auto passes = [&](std::uint32_t g) { return filter.empty() || allowed[size_t(skip[g])]; };
+
+    // The series: the draws T-1 .. T-H that are in the table.
+    const int seriesLen = std::min(std::max(0, o.history), rowNext);
+    skips::PresenceMatrix presence(lottery, avail, rowNext, seriesLen);
+
+    // Draw T's numbers.
+    const iArray ballsT = GetDrawBalls(lottery, T);
+    std::vector<char> inT(257, 0);
+    for (int b : ballsT)
+        if (b >= 0 && b <= 256) inT[size_t(b)] = 1;
+
+    qint64 printed = 0, bytes = 0;
+    const qint64 seriesChars = seriesLen + seriesLen / 10;
+    for (std::uint32_t g : order)
+        if (passes(g)) {
+            ++printed;
+            bytes += skips::GroupLineLength(printed, skip[g], seriesChars) + 1;
+        }
+    if (bytes > MaxSkipsReportBytes) {
+        out.messages << skips::TooLargeMessage(lang, printed, bytes);
+        out.report.Add(SkipsText(0, lang));
+        return out;
+    }
+
+    Report &r = out.report;
+    r.Reserve(printed + 1, bytes);
+    r.Add(SkipsText(0, lang));
+    const bool colour = printed <= kHighlightLimit;
+    std::vector<std::uint8_t> sums(static_cast<size_t>(seriesLen));
+    int pos[4];
+    qint64 counter = 0;
+    for (std::uint32_t g : order) {
+        if (!passes(g)) continue;
+        ++counter;
+        int fired = 0;
+        for (int i = 0; i < size; ++i) {
+            pos[i] = groups[size_t(g) * size_t(size) + size_t(i)];
+            fired += inT[size_t(avail[size_t(pos[i])])];
+        }
+        presence.Sums(pos, size, sums.data());
+        const int len = skips::GroupLineLength(counter, skip[g], seriesChars);
+        char *p = r.AddAsciiLine(len);
+        p = skips::PutGroupHead(p, counter, avail, pos, size, skip[g]);
+        p = skips::PutBlanksAndMark(p, 5, fired >= threshold && !ballsT.empty());
+        std::memset(p, ' ', 6);
+        p += 6;
+        skips::PutSeries(p, sums.data(), seriesLen, threshold);
+        if (colour && !ballsT.empty()) {
+            iArray group;
+            for (int i = 0; i < size; ++i) group.push_back(avail[size_t(pos[i])]);
+            r.HighlightNumbers(ballsT, r.LineCount() - 1, 8, SkipsGroupText(group), HlStyle::Hit);
+        }
+        if (progress && (counter & 0xFFFF) == 0 && !progress(counter, printed)) return std::nullopt;
+    }
+    return out;
+}
+
+// ---- the Skips Frequency report -------------------------------------------------------------------
+
+std::optional<Report> SkipsFrequencyReport(const Lottery &lottery, Lang lang, int draw, const SkipsOptions &o,
+                                           const ProgressFn &progress)
+{
+    const int T = ClampAnalysedDraw(lottery, draw);
+    const iArray avail = skips::NormalizedAvailable(lottery, o.available);
+    const int type = FotonTypeOfIndex(o.typeIndex);
+    const auto counts = FiredSkipCounts(lottery, avail, FotonTypeValue(type, 0), FotonTypeValue(type, 1), T,
+                                        o.history, progress);
+    if (!counts) return std::nullopt;
+    TFrequency f;
+    f.Otbor.TableTitle = SkipsText(1, lang);
+    f.Otbor.ValueTitle = SkipsText(2, lang);
+    f.Otbor.Sort = o.freqSort;
+    f.Otbor.SortUp = false;
+    f.Otbor.DelZero = true;
+    f.Otbor.MaxPrint = o.freqShow20 ? 20 : 0;
+    f.Otbor.PrintFreqOrder = true;
+    f.CreateFrequencyTable(FrequencyFromCounts(*counts));
+    Report r;
+    f.Print(r, lang);
+    r.Add(QString());
+    return r;
+}
+
+// ---- the panels ------------------------------------------------------------------------------------
+
+const PanelDef &SkipsPanelDef()
+{
+    static const PanelDef def{
+        "PanelSkips", "Skips.", "Пропуски.",
+        {
+            {.name = "Label281", .kind = CtlKind::Label, .eng = "History", .rus = "История"},
+            {.name = "seSkipsHistory", .kind = CtlKind::Spin, .min = 1, .max = SpinMax, .def = "100",
+             .sameRow = true},
+            {.name = "cbSkipsDrop", .kind = CtlKind::Combo, .def = "1",
+             .itemsEng = "Single|Double|Triple|Four|Drop 2.3|Drop 2.4|Drop 3.4",
+             .itemsRus = "Single|Double|Triple|Four|Drop 2.3|Drop 2.4|Drop 3.4"},
+            {.name = "btnSkipsParsec", .kind = CtlKind::Button, .eng = "P", .rus = "P", .hintEng = "Parsec",
+             .hintRus = "Парсек", .sameRow = true},
+            {.name = "Label282", .kind = CtlKind::Label, .eng = "Skips", .rus = "Пропуски"},
+            {.name = "checkSkipsLastSort", .kind = CtlKind::Check, .def = "0", .eng = "Sort", .rus = "Сортировка"},
+            {.name = "checkSkipsLastFiltered", .kind = CtlKind::Check, .def = "0", .eng = "Filter", .rus = "Фильтр"},
+            {.name = "poleSkipsLastFilter", .kind = CtlKind::Edit, .def = "",
+             .hintEng = "Skips to print, e.g. 0 .. 3 10", .hintRus = "Пропуски для показа, например 0 .. 3 10",
+             .sameRow = true},
+            {.name = "btnSkipsRefresh", .kind = CtlKind::Button, .eng = "Refresh", .rus = "Обновить"},
+            {.name = "Label35", .kind = CtlKind::Label, .eng = "Frequency", .rus = "Частота"},
+            {.name = "checkSkipsFreqShow20", .kind = CtlKind::Check, .def = "0", .eng = "Show 20",
+             .rus = "Показать 20"},
+            {.name = "checkSkipsFreqSort", .kind = CtlKind::Check, .def = "0", .eng = "Sort", .rus = "Сортировка"},
+            {.name = "btnSkipsFrequency", .kind = CtlKind::Button, .eng = "Frequency", .rus = "Частота"},
+        }};
+    return def;
+}
+
+const PanelDef &TreblePanelDef()
+{
+    static const PanelDef def{
+        "PanelTreble", "Treble", "Treble",
+        {
+            {.name = "btnTrebleForecast", .kind = CtlKind::Button, .eng = "Forecast", .rus = "Forecast",
+             .hintEng = "Triplets with their skips (KENO)", .hintRus = "Триплеты с их пропусками (KENO)"},
+            {.name = "btnTrebleShagiSeria", .kind = CtlKind::Button, .eng = "Steps", .rus = "Steps"},
+            {.name = "btnTrebleAnalysis", .kind = CtlKind::Button, .eng = "Analysis", .rus = "Analysis"},
+        }};
+    return def;
+}
