@@ -40,7 +40,8 @@ public:
     bool Contains(qint64 q, int x) const
     {
         if (q < lo_ || q > hi_ || x < 1 || x > n_) return false;
-        return latest_[size_t((q - lo_) * (n_ + 1) + x)] > q - count_;
+        const int latest = latest_[size_t((q - lo_) * (n_ + 1) + x)];
+        return latest >= 0 && latest > q - count_;
     }
     // Win and total of draw d with the set ending at draw d - indent.
     RepeatsWin Of(qint64 d, int indent) const
