@@ -116,7 +116,7 @@ int Report::Insert(int line, const QString &text)
     const qsizetype at = StartOf(line);
     bytes_.insert(at, piece);
     const quint64 shift = quint64(piece.size());
-    ends_.insert(ends_.begin() + line, quint64(at) + (one.front() & ~kWide) | (one.front() & kWide));
+    ends_.insert(ends_.begin() + line, (quint64(at) + (one.front() & ~kWide)) | (one.front() & kWide));
     for (size_t i = size_t(line) + 1; i < ends_.size(); ++i) ends_[i] += shift;
     for (Span &s : spans_)
         if (s.line >= line) ++s.line;
