@@ -113,12 +113,7 @@ std::optional<KenoOutcome> KenoTripletsReport(const Lottery &lottery, int draw, 
     }
     const int rowNext = RowOf(lottery, T);
     skips::Walker w;
-    w.Start(lottery, avail, 2, progress, qint64(rowNext) + 2 * count);
-    for (int row = 0; row < rowNext; ++row) {
-        w.Drawn(row);
-        w.Record(row);
-        if (!w.Tick(1)) return std::nullopt;
-    }
+    w.Start(lottery, avail, 2, progress, 2 * count);
 
     // Per triplet: its skip and its three pair skips, ascending.
     struct Triplet {
@@ -135,7 +130,7 @@ std::optional<KenoOutcome> KenoTripletsReport(const Lottery &lottery, int draw, 
         const int pairs[3][2] = {{g[0], g[1]}, {g[0], g[2]}, {g[1], g[2]}};
         int latest = -1;
         for (int i = 0; i < 3; ++i) {
-            const int last = w.LastRowOfSubset(pairs[i]);
+            const int last = w.LastRowBefore(pairs[i], 2, 2, rowNext);
             t.pairs[i] = last < 0 ? 0 : rowNext - last;
             latest = std::max(latest, last);
         }
@@ -200,23 +195,22 @@ std::optional<Report> KenoTripletSkipsReport(const Lottery &lottery, Lang lang, 
     std::vector<qint64> counts[3];
     for (auto &c : counts) c.assign(size_t(rowNext) + 1, 0);
     skips::Walker w;
-    w.Start(lottery, avail, 2, progress, rowNext);
-    for (int row = 0; row < rowNext; ++row) {
+    w.Start(lottery, avail, 2, progress, qint64(rowNext - from) * 1024);
+    for (int row = from; row < rowNext; ++row) {
         const std::vector<int> &drawn = w.Drawn(row);
         if (row >= from) {
-            skips::ForEachSubset(drawn.data(), int(drawn.size()), 3, [&](const int *g, qint64) {
+            skips::ForEachSubset(drawn.data(), int(drawn.size()), 3, [&](const int *g) {
                 const int pairs[3][2] = {{g[0], g[1]}, {g[0], g[2]}, {g[1], g[2]}};
                 int s[3];
                 for (int i = 0; i < 3; ++i) {
-                    const int last = w.LastRowOfSubset(pairs[i]);
+                    const int last = w.LastRowBefore(pairs[i], 2, 2, row);
                     s[i] = last < 0 ? 0 : row - last;
                 }
                 std::sort(s, s + 3);
                 for (int i = 0; i < 3; ++i) ++counts[i][size_t(s[i])];
             });
         }
-        w.Record(row);
-        if (!w.Tick(1)) return std::nullopt;
+        if (!w.Tick(1024)) return std::nullopt;
     }
     Report r;
     for (int i = 0; i < 3; ++i)
@@ -297,21 +291,20 @@ std::optional<Report> KenoRepeatsReport(const Lottery &lottery, Lang lang, int d
     const int from = rowNext - 1 - std::max(0, o.history);
     std::vector<qint64> counts(static_cast<size_t>(rowNext) + 1, 0);
     skips::Walker w;
-    w.Start(lottery, all, threshold, progress, rowNext);
+    w.Start(lottery, all, threshold, progress, qint64(rowNext - std::max(0, from)) * 1024);
     std::vector<int> later, both;
     const std::vector<int> posOf = skips::PositionsOf(all);
-    for (int row = 0; row < rowNext; ++row) {
+    for (int row = std::max(0, from); row < rowNext; ++row) {
         const std::vector<int> &drawn = w.Drawn(row);
         if (row >= from && row + 1 < rowNext) {
             skips::DrawnPositions(&lottery.draws[size_t(row) + 1], posOf, later);
             both.clear();
             std::set_intersection(later.begin(), later.end(), drawn.begin(), drawn.end(), std::back_inserter(both));
-            skips::ForEachSubset(both.data(), int(both.size()), size, [&](const int *g, qint64) {
+            skips::ForEachSubset(both.data(), int(both.size()), size, [&](const int *g) {
                 ++counts[size_t(w.SkipAt(g, size, row))];
             });
         }
-        w.Record(row);
-        if (!w.Tick(1)) return std::nullopt;
+        if (!w.Tick(1024)) return std::nullopt;
     }
     Report r;
     PrintSkipTable(r, lang, counts, QString::fromUtf8("Статистика Пропусков:"), QStringLiteral("Skip"), o.sortStat);

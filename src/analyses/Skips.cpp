@@ -33,46 +33,11 @@ int FotonTypeOfIndex(int index) { return index >= 0 && index < 7 ? kTypes[index]
 
 // ---- the engine ----------------------------------------------------------------------------------
 
-bool SubsetLastTable::Init(int n, int threshold)
-{
-    n_ = n;
-    threshold_ = threshold;
-    last_.clear();
-    if (n < 0 || n > 256 || threshold < 1 || threshold > 4) return false;
-    const qint64 count = skips::Choose(n, threshold);
-    if (count > MaxSkipGroups) return false;
-    last_.assign(size_t(count), 0);
-    return true;
-}
-
-void SubsetLastTable::AddRow(const int *positions, int count, int row)
-{
-    skips::ForEachSubset(positions, count, threshold_, [&](const int *, qint64 rank) {
-        last_[size_t(rank)] = std::int32_t(row + 1);
-    });
-}
-
-int SubsetLastTable::LastRowOfSubset(const int *positions) const
-{
-    return int(last_[size_t(skips::Rank(positions, threshold_))]) - 1;
-}
-
-int SubsetLastTable::LastRowOfGroup(const int *positions, int size) const
-{
-    if (size == threshold_) return LastRowOfSubset(positions);
-    int best = 0;
-    skips::ForEachSubset(positions, size, threshold_, [&](const int *, qint64 rank) {
-        best = std::max(best, int(last_[size_t(rank)]));
-    });
-    return best - 1;
-}
-
 namespace skips {
 
 qint64 Choose(int n, int k)
 {
     if (k < 0 || n < 0 || k > n) return 0;
-    if (n < 258 && k < 5) return Binom().c[size_t(n)][size_t(k)];
     return BinomialInt(k, n);
 }
 
@@ -82,30 +47,6 @@ iArray NormalizedAvailable(const Lottery &lottery, const iArray &available)
     NormalizeNumbers(v, lottery.N);
     if (v.empty()) v = AllNumbers(lottery.N);
     return v;
-}
-
-PresenceMatrix::PresenceMatrix(const Lottery &lottery, const iArray &numbers, int rowNext, int length)
-    : length_(std::max(0, length))
-{
-    at_.assign(numbers.size() * size_t(length_), 0);
-    const std::vector<int> posOf = PositionsOf(numbers);
-    std::vector<int> drawn;
-    for (int j = 0; j < length_; ++j) {
-        const int row = rowNext - 1 - j;
-        if (row < 0 || size_t(row) >= lottery.draws.size()) continue;
-        DrawnPositions(&lottery.draws[size_t(row)], posOf, drawn);
-        for (int p : drawn) at_[size_t(p) * size_t(length_) + size_t(j)] = 1;
-    }
-}
-
-void PresenceMatrix::Sums(const int *positions, int size, std::uint8_t *sums) const
-{
-    if (length_ == 0) return;
-    std::memset(sums, 0, size_t(length_));
-    for (int i = 0; i < size; ++i) {
-        const std::uint8_t *row = at_.data() + size_t(positions[i]) * size_t(length_);
-        for (int j = 0; j < length_; ++j) sums[j] = std::uint8_t(sums[j] + row[j]);
-    }
 }
 
 int Digits(qint64 v)
@@ -161,13 +102,14 @@ char *PutBlanksAndMark(char *p, int blanks, bool fired)
     return p + 3;
 }
 
-char *PutSeries(char *p, const std::uint8_t *sums, int length, int threshold)
+QByteArray SeriesTemplate(int length)
 {
+    QByteArray t;
     for (int j = 0; j < length; ++j) {
-        *p++ = sums[j] >= threshold ? char('0' + sums[j]) : '.';
-        if ((j + 1) % 10 == 0) *p++ = ' ';
+        t += '.';
+        if ((j + 1) % 10 == 0) t += ' ';
     }
-    return p;
+    return t;
 }
 
 QString TooManyGroupsMessage(Lang lang, qint64 groups)
@@ -209,17 +151,22 @@ void DrawnPositions(const iArray *row, const std::vector<int> &posOf, std::vecto
     std::sort(out.begin(), out.end());
 }
 
-bool Walker::Start(const Lottery &lottery, const iArray &numbers, int threshold, const ProgressFn &progress,
+void Walker::Start(const Lottery &lottery, const iArray &numbers, int threshold, const ProgressFn &progress,
                    qint64 totalWork)
 {
     lottery_ = &lottery;
     progress_ = progress;
     total_ = std::max<qint64>(1, totalWork);
     posOf_ = PositionsOf(numbers);
-    tableOk_ = table_.Init(int(numbers.size()), threshold);
-    numbers_ = numbers;
     threshold_ = threshold;
-    return tableOk_;
+    const qint64 rows = qint64(lottery.draws.size());
+    words_ = int((rows + 63) / 64);
+    bits_.assign(numbers.size() * size_t(words_), 0);
+    std::vector<int> drawn;
+    for (qint64 r = 0; r < rows; ++r) {
+        DrawnPositions(&lottery.draws[size_t(r)], posOf_, drawn);
+        for (int p : drawn) bits_[size_t(p) * size_t(words_) + size_t(r >> 6)] |= std::uint64_t(1) << (r & 63);
+    }
 }
 
 bool Walker::Tick(qint64 amount)
@@ -237,21 +184,52 @@ const std::vector<int> &Walker::Drawn(int row)
     return drawn_;
 }
 
-void Walker::Record(int row)
+int Walker::LastRowBefore(const int *positions, int size, int threshold, int row) const
 {
-    if (tableOk_) table_.AddRow(drawn_.data(), int(drawn_.size()), row);
+    if (size < 1 || size > 4) return -1;
+    const std::uint64_t *w[4];
+    for (int i = 0; i < size; ++i) w[i] = Bits(positions[i]);
+    return LatestFire(w, size, threshold, std::min(row, words_ * 64));
+}
+
+void Walker::Count(const int *positions, int size, int k, std::uint64_t &s0, std::uint64_t &s1,
+                   std::uint64_t &s2) const
+{
+    s0 = s1 = s2 = 0;
+    for (int i = 0; i < size; ++i) {
+        const std::uint64_t x = bits_[size_t(positions[i]) * size_t(words_) + size_t(k)];
+        const std::uint64_t c0 = s0 & x;
+        s0 ^= x;
+        const std::uint64_t c1 = s1 & c0;
+        s1 ^= c0;
+        s2 |= c1;
+    }
+}
+
+void Walker::MarkSeries(char *p, const int *positions, int size, int rowNext, int length) const
+{
+    if (length <= 0 || rowNext > words_ * 64) return;
+    const int lo = rowNext - length, hi = rowNext - 1;
+    for (int k = lo >> 6; k <= hi >> 6; ++k) {
+        std::uint64_t s0, s1, s2;
+        Count(positions, size, k, s0, s1, s2);
+        std::uint64_t m = AtLeast(threshold_, s0, s1, s2);
+        if (k == lo >> 6) m &= ~std::uint64_t(0) << (lo & 63);
+        if (k == hi >> 6 && (hi & 63) != 63) m &= (std::uint64_t(1) << ((hi & 63) + 1)) - 1;
+        while (m) {
+            const int b = __builtin_ctzll(m);
+            m &= m - 1;
+            const int count = int((s0 >> b) & 1) + 2 * int((s1 >> b) & 1) + 4 * int((s2 >> b) & 1);
+            const int j = hi - (k * 64 + b);
+            p[j + j / 10] = char('0' + count);
+        }
+    }
 }
 
 int Walker::SkipAt(const int *positions, int size, int row) const
 {
-    if (tableOk_) {
-        const int last = table_.LastRowOfGroup(positions, size);
-        return last < 0 ? 0 : row - last;
-    }
-    // The table would be too large: the literal backward search for this group.
-    iArray group;
-    for (int i = 0; i < size; ++i) group.push_back(numbers_[size_t(positions[i])]);
-    return SkipOfGroup(*lottery_, group, qint64(lottery_->firstDrawNumber) + row, threshold_);
+    const int last = LastRowBefore(positions, size, threshold_, row);
+    return last < 0 ? 0 : row - last;
 }
 
 } // namespace skips
@@ -265,12 +243,7 @@ std::optional<std::vector<int>> GroupSkipsAt(const Lottery &lottery, const iArra
     if (count > MaxSkipGroups) return std::nullopt;
     const int rowNext = int(std::clamp<qint64>(qint64(next) - lottery.firstDrawNumber, 0, qint64(lottery.draws.size())));
     skips::Walker w;
-    w.Start(lottery, numbers, threshold, progress, rowNext + count);
-    for (int r = 0; r < rowNext; ++r) {
-        w.Drawn(r);
-        w.Record(r);
-        if (!w.Tick(64)) return std::nullopt;
-    }
+    w.Start(lottery, numbers, threshold, progress, count);
     std::vector<int> out;
     out.reserve(size_t(count));
     bool ok = true;
@@ -283,6 +256,56 @@ std::optional<std::vector<int>> GroupSkipsAt(const Lottery &lottery, const iArra
     return out;
 }
 
+namespace {
+
+// FiredSkipCounts for one row when a group fires only with all its numbers (Single .. Four):
+// the groups share their leading numbers, so the ANDed words of a window of the latest words
+// are made once per prefix; a group not found in the window is searched below it.
+void CountAllDrawnGroups(const std::vector<const std::uint64_t *> &bits, int size, int r, std::vector<qint64> &counts)
+{
+    constexpr int kWindow = 8;
+    const int m = int(bits.size());
+    if (r <= 0) {
+        counts[0] += skips::Choose(m, size);
+        return;
+    }
+    const int top = (r - 1) >> 6;
+    const int L = std::min(top + 1, kWindow);
+    const std::uint64_t topMask = (r & 63) ? (std::uint64_t(1) << (r & 63)) - 1 : ~std::uint64_t(0);
+    std::uint64_t acc[4][kWindow];
+    const std::uint64_t *g[4];
+    // The last number: its words against the prefix's, newest first, until one is found.
+    auto finish = [&](const std::uint64_t *prefix, const std::uint64_t *words) {
+        for (int t = 0; t < L; ++t) {
+            const std::uint64_t x = prefix ? prefix[t] & words[top - t] : words[top - t] & (t == 0 ? topMask : ~std::uint64_t(0));
+            if (x) {
+                ++counts[size_t(r - ((top - t) * 64 + 63 - __builtin_clzll(x)))];
+                return;
+            }
+        }
+        const int last = skips::LatestFire(g, size, size, (top - L + 1) * 64);
+        ++counts[size_t(last < 0 ? 0 : r - last)];
+    };
+    // Depth-first over the subsets: acc[d] = AND of the first d + 1 numbers' window words.
+    auto rec = [&](auto &&self, int depth, int from) -> void {
+        for (int i = from; i <= m - (size - depth); ++i) {
+            g[depth] = bits[size_t(i)];
+            if (depth + 1 == size) {
+                finish(depth == 0 ? nullptr : acc[depth - 1], g[depth]);
+                continue;
+            }
+            for (int t = 0; t < L; ++t) {
+                const std::uint64_t x = g[depth][top - t] & (t == 0 ? topMask : ~std::uint64_t(0));
+                acc[depth][t] = depth == 0 ? x : acc[depth - 1][t] & x;
+            }
+            self(self, depth + 1, i + 1);
+        }
+    };
+    rec(rec, 0, 0);
+}
+
+} // namespace
+
 std::optional<std::vector<qint64>> FiredSkipCounts(const Lottery &lottery, const iArray &numbers, int size,
                                                    int threshold, int next, int history, const ProgressFn &progress)
 {
@@ -291,17 +314,23 @@ std::optional<std::vector<qint64>> FiredSkipCounts(const Lottery &lottery, const
     if (size < 1 || size > 4 || threshold < 1 || threshold > size || history < 1) return counts;
     const int from = std::max(0, rowNext - history); // the oldest draw of the history
     skips::Walker w;
-    w.Start(lottery, numbers, threshold, progress, rowNext);
+    w.Start(lottery, numbers, threshold, progress, qint64(rowNext - from) * 1024);
+    std::vector<const std::uint64_t *> bits;
     bool ok = true;
-    for (int r = 0; r < rowNext && ok; ++r) {
+    for (int r = from; r < rowNext && ok; ++r) {
         const std::vector<int> &drawn = w.Drawn(r);
-        if (r >= from && int(drawn.size()) >= size) {
-            skips::ForEachSubset(drawn.data(), int(drawn.size()), size, [&](const int *g, qint64) {
-                ++counts[size_t(w.SkipAt(g, size, r))];
+        // Every group of the draw's numbers: the rows of words of its numbers, scanned back.
+        bits.clear();
+        for (int p : drawn) bits.push_back(w.Bits(p));
+        if (threshold == size) {
+            CountAllDrawnGroups(bits, size, r, counts);
+        } else {
+            skips::ForEachSubset(bits.data(), int(bits.size()), size, [&](const std::uint64_t *const *g) {
+                const int last = skips::LatestFire(g, size, threshold, r);
+                ++counts[size_t(last < 0 ? 0 : r - last)];
             });
         }
-        w.Record(r);
-        ok = w.Tick(1);
+        ok = w.Tick(1024);
     }
     if (!ok) return std::nullopt;
     return counts;
@@ -391,16 +420,22 @@ std::optional<SkipsOutcome> SkipsReport(const Lottery &lottery, Lang lang, int d
         out.report.Add(SkipsText(0, lang));
         return out;
     }
-    const std::optional<std::vector<int>> skipsOf = GroupSkipsAt(lottery, avail, size, threshold, T, progress);
-    if (!skipsOf) return std::nullopt;
-    const std::vector<int> &skip = *skipsOf;
-
-    // The groups as positions, in table order.
+    // The groups as positions, in table order, and their skips.
+    const int rowNext = int(std::clamp<qint64>(qint64(T) - lottery.firstDrawNumber, 0, qint64(lottery.draws.size())));
+    skips::Walker w;
+    w.Start(lottery, avail, threshold, progress, 2 * count);
     std::vector<std::uint8_t> groups;
+    std::vector<int> skip;
     groups.reserve(size_t(count) * size_t(size));
+    skip.reserve(size_t(count));
+    bool ok = true;
     skips::ForEachGroup(n, size, [&](const int *g) {
+        if (!ok) return;
         for (int i = 0; i < size; ++i) groups.push_back(std::uint8_t(g[i]));
+        skip.push_back(w.SkipAt(g, size, rowNext));
+        ok = w.Tick(1);
     });
+    if (!ok) return std::nullopt;
 
     // Printing order: table order, or stable by skip with never-fired groups last.
     std::vector<std::uint32_t> order(static_cast<size_t>(count));
@@ -411,7 +446,6 @@ std::optional<SkipsOutcome> SkipsReport(const Lottery &lottery, Lang lang, int d
     }
 
     // The filter: skips are 0 .. draws; other values never match.
-    const int rowNext = int(std::clamp<qint64>(qint64(T) - lottery.firstDrawNumber, 0, qint64(lottery.draws.size())));
     std::vector<char> allowed;
     if (!filter.empty()) {
         allowed.assign(size_t(rowNext) + 1, 0);
@@ -422,7 +456,7 @@ std::optional<SkipsOutcome> SkipsReport(const Lottery &lottery, Lang lang, int d
 
     // The series: the draws T-1 .. T-H that are in the table.
     const int seriesLen = std::min(std::max(0, o.history), rowNext);
-    skips::PresenceMatrix presence(lottery, avail, rowNext, seriesLen);
+    const QByteArray series = skips::SeriesTemplate(seriesLen);
 
     // Draw T's numbers.
     const iArray ballsT = GetDrawBalls(lottery, T);
@@ -447,7 +481,6 @@ std::optional<SkipsOutcome> SkipsReport(const Lottery &lottery, Lang lang, int d
     r.Reserve(printed + 1, bytes);
     r.Add(SkipsText(0, lang));
     const bool colour = printed <= kHighlightLimit;
-    std::vector<std::uint8_t> sums(static_cast<size_t>(seriesLen));
     int pos[4];
     qint64 counter = 0;
     for (std::uint32_t g : order) {
@@ -458,20 +491,20 @@ std::optional<SkipsOutcome> SkipsReport(const Lottery &lottery, Lang lang, int d
             pos[i] = groups[size_t(g) * size_t(size) + size_t(i)];
             fired += inT[size_t(avail[size_t(pos[i])])];
         }
-        presence.Sums(pos, size, sums.data());
         const int len = skips::GroupLineLength(counter, skip[g], seriesChars);
         char *p = r.AddAsciiLine(len);
         p = skips::PutGroupHead(p, counter, avail, pos, size, skip[g]);
         p = skips::PutBlanksAndMark(p, 5, fired >= threshold && !ballsT.empty());
         std::memset(p, ' ', 6);
         p += 6;
-        skips::PutSeries(p, sums.data(), seriesLen, threshold);
+        std::memcpy(p, series.constData(), size_t(series.size()));
+        w.MarkSeries(p, pos, size, rowNext, seriesLen);
         if (colour && !ballsT.empty()) {
             iArray group;
             for (int i = 0; i < size; ++i) group.push_back(avail[size_t(pos[i])]);
             r.HighlightNumbers(ballsT, r.LineCount() - 1, 8, SkipsGroupText(group), HlStyle::Hit);
         }
-        if (progress && (counter & 0xFFFF) == 0 && !progress(counter, printed)) return std::nullopt;
+        if (!w.Tick(1)) return std::nullopt;
     }
     return out;
 }

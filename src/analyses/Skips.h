@@ -7,10 +7,12 @@
 // at least `threshold` of its numbers are drawn. Its skip at draw `next` is the distance back to
 // the latest earlier draw in which it fired (1 = draw next-1), 0 when it never fired.
 //
-// Skips are counted by walking the draws once from the first one, keeping the latest draw of
-// every `threshold`-subset of the numbers in a table: a group fired last in the latest draw of
-// any of its threshold-subsets. No computation scans back from every draw; tests keep the
-// literal group-by-group version and compare the two.
+// Skips are counted from one table of the draws as bits (one bit a draw, one row of words a
+// number): the latest draw in which a group fired is the highest set bit of the words of its
+// numbers combined (all of them ANDed, or a bit-sliced count against the threshold), found by
+// going down the words from the draw: a few words a group instead of a scan of every draw, and
+// the table (80 numbers x 10,000 draws = 100 KB) stays in the cache. Tests keep the literal
+// group-by-group version (SkipOfGroup from every draw) and compare the two.
 #include "common/lottery.h"
 #include "common/report.h"
 #include "common/types.h"
@@ -46,26 +48,6 @@ constexpr qint64 MaxSkipGroups = 20000000;
 constexpr qint64 MaxSkipsReportBytes = 1000000000;
 
 // ---- the fast engine ---------------------------------------------------------------------------
-
-// The latest draw in which each `threshold`-subset of a universe of `n` positions was drawn,
-// kept as the draws are walked in order. Positions are indexes into a sorted list of numbers.
-class SubsetLastTable {
-public:
-    // False when the table would exceed MaxSkipGroups entries (or the arguments are invalid).
-    bool Init(int n, int threshold);
-    // Records row `row` (0-based) for every threshold-subset of the ascending positions.
-    void AddRow(const int *positions, int count, int row);
-    // The latest row in which at least `threshold` of the group's positions were drawn (the
-    // latest row of any of its threshold-subsets), -1 when none.
-    int LastRowOfGroup(const int *positions, int size) const;
-    // The latest row of exactly this subset (count == threshold), -1 when none.
-    int LastRowOfSubset(const int *positions) const;
-    int Threshold() const { return threshold_; }
-
-private:
-    int n_ = 0, threshold_ = 0;
-    std::vector<std::int32_t> last_; // colex rank -> row + 1 (0 = never)
-};
 
 // The skips of every group of `size` positions of `numbers` (ascending, table order =
 // lexicographic order of positions) at draw `next`; std::nullopt when cancelled or refused

@@ -6,57 +6,63 @@
 #include "common/lottery.h"
 #include "common/types.h"
 
+#include <QByteArray>
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <vector>
 
 namespace skips {
 
-// C(n, k) for 0 <= n <= 256, 0 <= k <= 4 from a table; BinomialInt otherwise.
+// C(n, k); 0 outside 0 <= k <= n.
 qint64 Choose(int n, int k);
 
-struct BinomTable {
-    std::array<std::array<qint64, 5>, 258> c{};
-    BinomTable()
-    {
-        for (int n = 0; n < 258; ++n) {
-            c[size_t(n)][0] = 1;
-            for (int k = 1; k < 5; ++k) c[size_t(n)][size_t(k)] = n == 0 ? 0 : c[size_t(n - 1)][size_t(k - 1)] + c[size_t(n - 1)][size_t(k)];
-        }
-    }
-};
-inline const BinomTable &Binom()
-{
-    static const BinomTable t;
-    return t;
-}
-
-// The colex rank of the ascending positions p[0] < ... < p[k-1]: sum of C(p[j], j + 1).
-inline qint64 Rank(const int *p, int k)
-{
-    const auto &c = Binom().c;
-    qint64 r = 0;
-    for (int j = 0; j < k; ++j) r += c[size_t(p[j])][size_t(j + 1)];
-    return r;
-}
-
-// Calls fn(subset, rank) for every k-subset of the ascending positions p[0..m), in lexicographic
-// order of their indexes; k is 1..4.
-template <typename Fn> void ForEachSubset(const int *p, int m, int k, Fn &&fn)
+// Calls fn(subset) for every k-subset of the values p[0..m), in lexicographic order of their
+// indexes; k is 1..4.
+template <typename T, typename Fn> void ForEachSubset(const T *p, int m, int k, Fn &&fn)
 {
     if (k < 1 || k > 4 || m < k) return;
-    int idx[4], sub[4];
+    int idx[4];
+    T sub[4];
     for (int i = 0; i < k; ++i) idx[i] = i;
     for (;;) {
         for (int i = 0; i < k; ++i) sub[i] = p[idx[i]];
-        fn(static_cast<const int *>(sub), Rank(sub, k));
+        fn(static_cast<const T *>(sub));
         int i = k - 1;
         while (i >= 0 && idx[i] == m - k + i) --i;
         if (i < 0) return;
         ++idx[i];
         for (int j = i + 1; j < k; ++j) idx[j] = idx[j - 1] + 1;
     }
+}
+
+// The latest row below `row` in which at least `threshold` of the numbers whose rows of words
+// are w[0..size) were drawn, -1 when none: down the words from the one holding row - 1.
+inline int LatestFire(const std::uint64_t *const *w, int size, int threshold, int row)
+{
+    if (row <= 0 || size < 1 || threshold < 1 || threshold > size) return -1;
+    const int top = (row - 1) >> 6;
+    std::uint64_t mask = (row & 63) ? (std::uint64_t(1) << (row & 63)) - 1 : ~std::uint64_t(0);
+    for (int k = top; k >= 0; --k, mask = ~std::uint64_t(0)) {
+        std::uint64_t m;
+        if (threshold == size) {
+            m = w[0][k];
+            for (int i = 1; i < size; ++i) m &= w[i][k];
+        } else {
+            // Bit-sliced count (s0 + 2 s1 + 4 s2) of the numbers drawn, against the threshold.
+            std::uint64_t s0 = 0, s1 = 0, s2 = 0;
+            for (int i = 0; i < size; ++i) {
+                const std::uint64_t x = w[i][k], c0 = s0 & x;
+                s0 ^= x;
+                const std::uint64_t c1 = s1 & c0;
+                s1 ^= c0;
+                s2 |= c1;
+            }
+            m = threshold == 1 ? (s0 | s1 | s2) : threshold == 2 ? (s1 | s2) : threshold == 3 ? (s2 | (s1 & s0)) : s2;
+        }
+        m &= mask;
+        if (m) return k * 64 + 63 - __builtin_clzll(m);
+    }
+    return -1;
 }
 
 // Calls fn(positions) for every group of `size` positions out of 0..n-1, in lexicographic order
@@ -83,46 +89,43 @@ void DrawnPositions(const iArray *row, const std::vector<int> &posOf, std::vecto
 // The available numbers normalised against N; all 1..N when none is left.
 iArray NormalizedAvailable(const Lottery &lottery, const iArray &available);
 
-// One walk over the draws in order: Drawn(row), then the skips of groups at that row
-// (SkipAt, from the draws before it), then Record(row).
+// The draws as bits: bit r of number p's row of words is set when numbers[p] is in row r.
+// Drawn(row) gives a row's positions; SkipAt and LastRowBefore look back from any row.
 class Walker {
 public:
-    // False when the subset table would be too large: SkipAt then searches back literally.
-    bool Start(const Lottery &lottery, const iArray &numbers, int threshold, const ProgressFn &progress,
+    void Start(const Lottery &lottery, const iArray &numbers, int threshold, const ProgressFn &progress,
                qint64 totalWork);
     const std::vector<int> &Drawn(int row);
-    void Record(int row);
-    // The skip at row `row` (0-based) of the group of ascending positions.
+    // The skip at row `row` (0-based) of the group of ascending positions: row - the latest
+    // earlier row with at least `threshold` of them, 0 when none.
     int SkipAt(const int *positions, int size, int row) const;
-    // The latest row before the recorded ones in which exactly these `threshold` positions were
-    // drawn together, -1 when none (table only).
-    int LastRowOfSubset(const int *positions) const { return table_.LastRowOfSubset(positions); }
-    bool TableOk() const { return tableOk_; }
+    // The latest row below `row` with at least `threshold` of the positions drawn, -1 when none.
+    int LastRowBefore(const int *positions, int size, int threshold, int row) const;
+    // The series of the group for the rows rowNext-1 .. rowNext-length (length <= rowNext),
+    // written over SeriesTemplate(length) at p: where at least `threshold` of the numbers were
+    // drawn, their count.
+    void MarkSeries(char *p, const int *positions, int size, int rowNext, int length) const;
     // Progress: adds `amount` to the work done; false when cancelled.
     bool Tick(qint64 amount);
+    // The row of words of a position (for LatestFire); valid rows are below Words() * 64.
+    const std::uint64_t *Bits(int position) const { return bits_.data() + size_t(position) * size_t(words_); }
+    int Threshold() const { return threshold_; }
 
 private:
+    // Bit-sliced count (s0 + 2 s1 + 4 s2) of the positions drawn in the rows of word k.
+    void Count(const int *positions, int size, int k, std::uint64_t &s0, std::uint64_t &s1, std::uint64_t &s2) const;
+    static std::uint64_t AtLeast(int threshold, std::uint64_t s0, std::uint64_t s1, std::uint64_t s2)
+    {
+        return threshold == 1 ? (s0 | s1 | s2) : threshold == 2 ? (s1 | s2) : threshold == 3 ? (s2 | (s1 & s0)) : s2;
+    }
+
     const Lottery *lottery_ = nullptr;
     ProgressFn progress_;
     qint64 total_ = 1, done_ = 0, reported_ = 0;
     std::vector<int> posOf_, drawn_;
-    iArray numbers_;
     int threshold_ = 1;
-    SubsetLastTable table_;
-    bool tableOk_ = false;
-};
-
-// Which of the numbers were drawn in the draws before row `rowNext`, newest first:
-// at(p, j) = 1 when numbers[p] is in row rowNext-1-j, for j < length.
-class PresenceMatrix {
-public:
-    PresenceMatrix(const Lottery &lottery, const iArray &numbers, int rowNext, int length);
-    // sums[j] = how many of the positions were drawn in row rowNext-1-j.
-    void Sums(const int *positions, int size, std::uint8_t *sums) const;
-
-private:
-    int length_ = 0;
-    std::vector<std::uint8_t> at_; // number-major: at_[p * length + j]
+    int words_ = 0;
+    std::vector<std::uint64_t> bits_; // number-major: bits_[p * words_ + w]
 };
 
 int Digits(qint64 v);
@@ -134,9 +137,8 @@ int GroupLineLength(qint64 counter, int skip, qint64 seriesChars);
 char *PutGroupHead(char *p, qint64 counter, const iArray &numbers, const int *positions, int size, int skip);
 // `blanks` blanks and "  X" or "  .".
 char *PutBlanksAndMark(char *p, int blanks, bool fired);
-// The series: a digit where the sum reaches the threshold, "." elsewhere, a blank after every
-// tenth entry.
-char *PutSeries(char *p, const std::uint8_t *sums, int length, int threshold);
+// An empty series of `length` entries: "." each, a blank after every tenth.
+QByteArray SeriesTemplate(int length);
 
 QString TooManyGroupsMessage(Lang lang, qint64 groups);
 QString TooLargeMessage(Lang lang, qint64 lines, qint64 bytes);
