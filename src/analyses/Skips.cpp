@@ -439,10 +439,22 @@ std::optional<SkipsOutcome> SkipsReport(const Lottery &lottery, Lang lang, int d
 
     // Printing order: table order, or stable by skip with never-fired groups last.
     std::vector<std::uint32_t> order(static_cast<size_t>(count));
-    for (qint64 i = 0; i < count; ++i) order[size_t(i)] = std::uint32_t(i);
     if (o.sort) {
-        auto key = [&](std::uint32_t g) { return skip[g] <= 0 ? 99999999 : skip[g]; };
-        std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return key(a) < key(b); });
+        // Stable counting sort by skip (1 .. rowNext), the never-fired groups (skip 0) last.
+        std::vector<qint64> start(static_cast<size_t>(rowNext) + 2, 0);
+        for (int v : skip) ++start[size_t(v <= 0 ? rowNext + 1 : v)];
+        qint64 at = 0;
+        for (qint64 &c : start) {
+            const qint64 n = c;
+            c = at;
+            at += n;
+        }
+        for (qint64 i = 0; i < count; ++i) {
+            const int v = skip[size_t(i)];
+            order[size_t(start[size_t(v <= 0 ? rowNext + 1 : v)]++)] = std::uint32_t(i);
+        }
+    } else {
+        for (qint64 i = 0; i < count; ++i) order[size_t(i)] = std::uint32_t(i);
     }
 
     // The filter: skips are 0 .. draws; other values never match.
