@@ -569,11 +569,14 @@ const PanelDef &SkipsPanelDef()
              .hintEng = "Skips to print, e.g. 0 .. 3 10", .hintRus = "Пропуски для показа, например 0 .. 3 10",
              .sameRow = true},
             {.name = "btnSkipsRefresh", .kind = CtlKind::Button, .eng = "Refresh", .rus = "Обновить"},
+            // The frequency section on one row, so that the panel stays one column.
             {.name = "Label35", .kind = CtlKind::Label, .eng = "Frequency", .rus = "Частота"},
             {.name = "checkSkipsFreqShow20", .kind = CtlKind::Check, .def = "0", .eng = "Show 20",
-             .rus = "Показать 20"},
-            {.name = "checkSkipsFreqSort", .kind = CtlKind::Check, .def = "0", .eng = "Sort", .rus = "Сортировка"},
-            {.name = "btnSkipsFrequency", .kind = CtlKind::Button, .eng = "Frequency", .rus = "Частота"},
+             .rus = "Показать 20", .sameRow = true},
+            {.name = "checkSkipsFreqSort", .kind = CtlKind::Check, .def = "0", .eng = "Sort", .rus = "Сортировка",
+             .sameRow = true},
+            {.name = "btnSkipsFrequency", .kind = CtlKind::Button, .eng = "Frequency", .rus = "Частота",
+             .sameRow = true},
         }};
     return def;
 }

@@ -69,6 +69,16 @@ protected:
         out.chop(1); // the view has no line feed after its last line
         return out;
     }
+    // With DRAWMANCER_SNAPSHOT_DIR set, a picture of the window for looking at the panel.
+    void Snapshot(const QString &name) const
+    {
+        const QString out = qEnvironmentVariable("DRAWMANCER_SNAPSHOT_DIR");
+        if (out.isEmpty()) return;
+        form->showNormal();
+        form->resize(1280, 800);
+        QCoreApplication::processEvents();
+        form->grab().save(out + "/" + name + ".png");
+    }
     QStringList Panels(std::initializer_list<const char *> names) const
     {
         QStringList l;
@@ -92,6 +102,7 @@ TEST_F(SkipsWindow, RepeatsFromItsMenuRerunsOnItsOptionsAndPrintsItsStatistic)
     EXPECT_EQ(Shown(), Cli("repeats", {"seRepeatsCount=2"}));
     Set("seRepeatsNumOtstup", "4"); // no re-run
     EXPECT_EQ(Shown(), Cli("repeats", {"seRepeatsCount=2"}));
+    Snapshot(QStringLiteral("PanelLastTira"));
     Click("btnRepeatsStatistic");
     EXPECT_EQ(form->AnalysisMode(), 8);
     EXPECT_EQ(Shown(), Cli("repeats-statistic", {"seRepeatsCount=2", "seRepeatsNumOtstup=4"}));
@@ -105,6 +116,7 @@ TEST_F(SkipsWindow, SkipsButtonsParsecAndFilter)
     EXPECT_TRUE(Shown().isEmpty()); // nothing until a button is pressed
     Click("btnSkipsRefresh");
     EXPECT_EQ(Shown(), Cli("skips", {}));
+    Snapshot(QStringLiteral("PanelSkips"));
     // Parsec: Double of 20 of 80 waits 166 draws; the frequency then covers them.
     Click("btnSkipsParsec");
     EXPECT_EQ(W<QSpinBox>("seSkipsHistory")->value(), SkipsParsec(1, 20, 80));
@@ -137,6 +149,7 @@ TEST_F(SkipsWindow, KenoAndTrebleButtons)
     Set("seKENOOkno", "40");
     Click("btnKENOTriplets");
     EXPECT_EQ(Shown(), Cli("keno-triplets", {}));
+    Snapshot(QStringLiteral("PanelKENO"));
     Click("btnKENOTripletSkipsStatistic");
     EXPECT_EQ(Shown(), Cli("keno-triplet-skips", {"seKENOOkno=40"}));
     Set("comboKENOFotonTypeStat", "4");
@@ -151,6 +164,7 @@ TEST_F(SkipsWindow, KenoAndTrebleButtons)
     EXPECT_TRUE(Shown().isEmpty());
     Set("checkKENOTripletsSort", "1");
     Click("btnTrebleForecast");
+    Snapshot(QStringLiteral("PanelTreble"));
     EXPECT_EQ(Shown(), Cli("keno-triplets", {"checkKENOTripletsSort=1"}));
 }
 
