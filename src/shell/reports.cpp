@@ -148,7 +148,7 @@ const std::vector<ReportDef> &AllReports()
              ReseedSource reseed(in.seed);
              return OptionalOutput([&] { return KenoForecastReport(in.lottery, in.draw, KenoOptionsOf(in), reseed, in.progress); });
          },
-         true},
+         true, true},
         {KenoRepeatsCommand, -1, {"PanelKENO"}, "KENO: repeats skip statistic", "KENO: статистика пропусков повторов",
          [](const AnalysisInput &in) -> AnalysisOutput {
              return OptionalOutput([&] { return KenoRepeatsReport(in.lottery, in.lang, in.draw, KenoOptionsOf(in), in.progress); });

@@ -60,6 +60,7 @@ struct ReportDef {
     const char *rus;
     ReportFn fn;
     bool longWork = false;            // run with progress and Cancel in the window
+    bool random = false;              // draws random numbers: repeatable only with a seed
 };
 
 // Every report, in one list.
