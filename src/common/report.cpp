@@ -19,10 +19,14 @@ bool IsAscii(const QString &s)
 }
 } // namespace
 
-Report::Report(const Report &other) : bytes_(other.bytes_), ends_(other.ends_), spans_(other.spans_) {}
+Report::Report(const Report &other)
+    : bytes_(other.bytes_), ends_(other.ends_), spans_(other.spans_), charts_(other.charts_)
+{
+}
 
 Report::Report(Report &&other) noexcept
-    : bytes_(std::move(other.bytes_)), ends_(std::move(other.ends_)), spans_(std::move(other.spans_))
+    : bytes_(std::move(other.bytes_)), ends_(std::move(other.ends_)), spans_(std::move(other.spans_)),
+      charts_(std::move(other.charts_))
 {
     other.Clear();
 }
@@ -33,6 +37,7 @@ Report &Report::operator=(const Report &other)
         bytes_ = other.bytes_;
         ends_ = other.ends_;
         spans_ = other.spans_;
+        charts_ = other.charts_;
         DropCache();
     }
     return *this;
@@ -44,6 +49,7 @@ Report &Report::operator=(Report &&other) noexcept
         bytes_ = std::move(other.bytes_);
         ends_ = std::move(other.ends_);
         spans_ = std::move(other.spans_);
+        charts_ = std::move(other.charts_);
         DropCache();
         other.Clear();
     }
@@ -62,6 +68,7 @@ void Report::Clear()
     bytes_.clear();
     ends_.clear();
     spans_.clear();
+    charts_.clear();
     DropCache();
 }
 
@@ -142,6 +149,7 @@ void Report::Append(const Report &other)
         return;
     }
     const int offset = LineCount();
+    charts_.insert(charts_.end(), other.charts_.begin(), other.charts_.end());
     const quint64 base = quint64(bytes_.size());
     bytes_.append(other.bytes_);
     ends_.reserve(ends_.size() + other.ends_.size());
@@ -398,4 +406,23 @@ QString HistoryHeader(int newest, int oldest, const QString &ending, const QStri
 {
     return prefix + QLatin1String("<-- <-- ## ") + QString::number(newest) + QLatin1String(" - ") +
            QString::number(oldest) + ending;
+}
+
+QString ChartKindName(ChartKind kind) { return kind == ChartKind::Lines ? QStringLiteral("lines") : QStringLiteral("bars"); }
+
+ReportChart HistoryChart(const QString &title, int newestDraw, const std::vector<ChartSeries> &newestFirst)
+{
+    ReportChart c;
+    c.title = title;
+    c.kind = ChartKind::Lines;
+    size_t n = 0;
+    for (const ChartSeries &s : newestFirst) n = std::max(n, s.values.size());
+    for (size_t i = n; i-- > 0;) c.categories << QString::number(qint64(newestDraw) - qint64(i));
+    for (const ChartSeries &s : newestFirst) {
+        // Point i (oldest first) is the series' entry n-1-i; a shorter series starts later.
+        ChartSeries o{s.name, std::vector<double>(n, 0.0)};
+        for (size_t i = 0; i < s.values.size(); ++i) o.values[n - 1 - i] = s.values[i];
+        c.series.push_back(std::move(o));
+    }
+    return c;
 }

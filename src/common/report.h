@@ -1,6 +1,7 @@
 #pragma once
 // The report model: lines of text plus highlight spans, and the padding/format helpers that
 // give reports their columns. Renderers turn a report into plain text, ANSI, HTML or JSON.
+#include "common/report_chart.h"
 #include "common/types.h"
 #include <QString>
 #include <QStringList>
@@ -67,6 +68,9 @@ public:
     // tests; large ones are read with Line or written with WriteText).
     const QStringList &Lines() const;
     const std::vector<Span> &Spans() const { return spans_; }
+    // The charts beside the text, in the order the report shows their tables.
+    void AddChart(ReportChart chart) { charts_.push_back(std::move(chart)); }
+    const std::vector<ReportChart> &Charts() const { return charts_; }
     QString Text() const; // lines joined with "\n", ending with "\n" when not empty
     // Calls sink(data, size) with the UTF-8 text of Text() in pieces, without building it whole.
     void WriteText(const std::function<void(const char *, qsizetype)> &sink) const;
@@ -82,6 +86,7 @@ private:
     QByteArray bytes_;          // the lines' text, one after the other
     std::vector<quint64> ends_; // per line: end offset in bytes_, kWide for UTF-16 lines
     std::vector<Span> spans_;
+    std::vector<ReportChart> charts_;
     // Lines() as a list, made on demand; guarded for reads from several threads.
     mutable QStringList cache_;
     mutable bool cacheValid_ = false;

@@ -11,6 +11,8 @@
 #include "analyses/Skips.h"
 #include "analyses/SummaBallsTira.h"
 #include "forecast/prognoz_panel.h"
+#include "tools/Calculator.h"
+#include "tools/Dogon.h"
 
 // ---------------------------------------------------------------------------------------------
 // The registry: ONE list of every panel described as data. A unit that adds a panel defines
@@ -35,6 +37,8 @@ const std::vector<const PanelDef *> &AllPanelDefs()
         &SkipsPanelDef(),      // analyses/Skips
         &KenoPanelDef(),       // analyses/Keno
         &TreblePanelDef(),     // analyses/Skips (the Forecast button)
+        &CalculatorPanelDef(), // tools/Calculator
+        &DogonPanelDef(),      // tools/Dogon
     };
     return all;
 }
