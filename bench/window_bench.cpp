@@ -191,6 +191,22 @@ int main(int argc, char **argv)
     Measure("draws map, next draw - 1", [] {
         if (auto *s = form->findChild<QSpinBox *>(QStringLiteral("seNextTira"))) s->setValue(s->value() - 1);
     });
+    // Repeats, Skips and the KENO researches: the Skips report of type Four over every number
+    // (1,581,581 lines on 20 of 80), the frequency and the KENO reports at their largest.
+    Trigger(QStringLiteral("menuRepeats"));
+    Maximise("PanelLastTira");
+    Measure("menuRepeats largest", [] { Trigger(QStringLiteral("menuRepeats")); });
+    Measure("Repeats Statistic largest", [] { Click(QStringLiteral("btnRepeatsStatistic")); });
+    Trigger(QStringLiteral("menuSkips"));
+    Set(QStringLiteral("cbSkipsDrop"), QStringLiteral("3"));
+    Measure("Skips Four, History 100", [] { Click(QStringLiteral("btnSkipsRefresh")); });
+    Set(QStringLiteral("seSkipsHistory"), QStringLiteral("9999"));
+    Measure("Skips Frequency Four, History 9999", [] { Click(QStringLiteral("btnSkipsFrequency")); });
+    Trigger(QStringLiteral("menuKENO"));
+    Maximise("PanelKENO");
+    Set(QStringLiteral("comboKENOFotonTypeStat"), QStringLiteral("3"));
+    for (const char *b : {"btnKENOTriplets", "btnKENOTripletSkipsStatistic", "btnKENOPrognozAuto", "btnKENORepeatsStatistic"})
+        Measure((QByteArray(b) + " largest").constData(), [b] { Click(QString::fromLatin1(b)); });
 
     if (forecast) {
         Trigger(QStringLiteral("menuPrognozCombi"));

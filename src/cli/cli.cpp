@@ -307,13 +307,23 @@ int RunCli(const QStringList &arguments)
     QString drawText = parser.value(drawOpt);
     bool availableGiven = parser.isSet(availableOpt);
     QString availableInput = parser.value(availableOpt);
-    std::vector<std::pair<QString, QString>> setOrder; // --set and friendly options, in the order applied
+    // The --set assignments in command-line order, buttons included: a click (--set BUTTON=1)
+    // runs its handler at its place, once the file is loaded.
+    std::vector<std::pair<QString, QString>> setOrder;
     for (const QString &assignment : parser.values(setOpt)) {
         const qsizetype eq = assignment.indexOf(QLatin1Char('='));
         if (eq <= 0)
             return UsageError(QStringLiteral("--set takes CONTROL=VALUE, not \"%1\".").arg(assignment));
         const QString name = assignment.left(eq).trimmed();
         const QString value = assignment.mid(eq + 1);
+        if (const ControlDef *def = FindControlDef(name); def && def->kind == CtlKind::Button) {
+            if (!IsClickableButton(name))
+                return UsageError(QStringLiteral("--set %1: %2 cannot be clicked from the command line.").arg(assignment, name));
+            if (value.trimmed() != QLatin1String("1"))
+                return UsageError(QStringLiteral("--set %1: a button takes 1 (a click), not \"%2\".").arg(assignment, value));
+            setOrder.push_back({name, value});
+            continue;
+        }
         const QString error = ValidateControlValue(name, value);
         if (!error.isEmpty()) return UsageError(QStringLiteral("--set %1: %2.").arg(assignment, error));
         if (name == QLatin1String("seNextTira")) {
@@ -327,7 +337,6 @@ int RunCli(const QStringList &arguments)
             availableGiven = true;
             availableInput = value;
         } else {
-            values.Set(name, value);
             setOrder.push_back({name, value});
         }
     }
@@ -337,7 +346,6 @@ int RunCli(const QStringList &arguments)
         const QString value = cmdOptions.value(QLatin1String(o.name));
         const QString error = ValidateControlValue(QLatin1String(o.control), value);
         if (!error.isEmpty()) return UsageError(QStringLiteral("--%1 %2: %3.").arg(QLatin1String(o.name), value, error));
-        values.Set(QLatin1String(o.control), value);
         setOrder.push_back({QLatin1String(o.control), value});
     }
 
@@ -383,11 +391,13 @@ int RunCli(const QStringList &arguments)
         GetAvailableNumbers(availableGiven ? availableInput : ResetAvailableNumbersText(lottery.N), lottery.N);
     values.SetInt(QStringLiteral("seNextTira"), draw);
     values.Set(QStringLiteral("poleSharyEnable"), available.text);
-    // The change handlers of the controls set, in command-line order (friendly options last), as
-    // turning or typing into them one after another would run them: a handler's value stands
-    // unless the user sets that control later on the line.
+    // The controls set, in command-line order (friendly options last), each with its change
+    // handler, as turning, typing and clicking one after another would run them: a click
+    // (--set BUTTON=1) runs its handler at its place; a handler's value stands unless the user
+    // sets that control later on the line.
     for (size_t k = 0; k < setOrder.size(); ++k) {
-        values.Set(setOrder[k].first, setOrder[k].second);
+        const ControlDef *def = FindControlDef(setOrder[k].first);
+        if (!def || def->kind != CtlKind::Button) values.Set(setOrder[k].first, setOrder[k].second);
         for (const auto &[other, v] : ControlHandlerValues(setOrder[k].first, values, lottery)) {
             const bool later = std::any_of(setOrder.begin() + qsizetype(k) + 1, setOrder.end(),
                                            [&other](const auto &p) { return p.first == other; });
@@ -402,7 +412,15 @@ int RunCli(const QStringList &arguments)
     if (outcome.exitCode == CliUsage) return UsageError(outcome.messages.join(QLatin1Char('\n')));
     for (const QString &m : outcome.messages) WriteMessage(m);
     const QString title = name.title + QStringLiteral(" -- ") + commandName;
-    Write(stdout, Render(outcome.report, format, title));
+    if (format == Format::Text) {
+        // Streamed: a report of hundreds of megabytes is never held twice.
+        WriteRenderedText(outcome.report, [](const char *data, qsizetype size) {
+            std::fwrite(data, 1, size_t(size), stdout);
+        });
+        std::fflush(stdout);
+    } else {
+        Write(stdout, Render(outcome.report, format, title));
+    }
     if (parser.isSet(chartOpt)) {
         QString error;
         if (!WriteChartsImage(outcome.report.Charts(), parser.value(chartOpt), &error)) {

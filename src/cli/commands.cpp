@@ -11,6 +11,9 @@
 #include "analyses/FirstLastBall.h"
 #include "analyses/HotCold.h"
 #include "analyses/Karnauh.h"
+#include "analyses/Keno.h"
+#include "analyses/Repeats.h"
+#include "analyses/Skips.h"
 #include "analyses/SummaBallsTira.h"
 #include "common/arrays.h"
 #include "forecast/prognoz_report.h"
@@ -285,6 +288,32 @@ std::vector<CommandDef> BuildCommands()
          .panels = {"PanelTiraMap"},
          .options = {{.name = "output", .valueName = "FILE.png", .helpEng = "The picture file to write."}},
          .run = DrawsMapPictureCommand},
+        // Repeats, skips and the KENO researches.
+        {.name = RepeatsCommand,
+         .helpEng = "Repeats: how many numbers of each draw were drawn in C earlier draws ending I draws before "
+                    "it; Win.Total and Win histories, frequency and Markov tables.",
+         .options = {{.name = "history", .valueName = "H", .helpEng = "History depth.", .control = "seRepeatsHistory"}},
+         .report = RepeatsCommand},
+        {.name = RepeatsStatisticCommand,
+         .helpEng = "The repeats Win history for every indent 1 .. Num (optionally only the value of Select).",
+         .options = {{.name = "history", .valueName = "H", .helpEng = "History depth.", .control = "seRepeatsHistory"}},
+         .report = RepeatsStatisticCommand},
+        {.name = SkipsCommand,
+         .helpEng = "Every group of the type (cbSkipsDrop) of the available numbers with its skip, X when it fires "
+                    "in the next draw, and its series over History draws. --set btnSkipsParsec=1 clicks Parsec.",
+         .options = {{.name = "history", .valueName = "H", .helpEng = "Series length.", .control = "seSkipsHistory"}},
+         .report = SkipsCommand},
+        {.name = SkipsFrequencyCommand,
+         .helpEng = "How often each skip occurred when a group fired, over History draws.",
+         .options = {{.name = "history", .valueName = "H", .helpEng = "Number of draws.", .control = "seSkipsHistory"}},
+         .report = SkipsFrequencyCommand},
+        {.name = KenoForecastCommand,
+         .helpEng = "KENO trigger forecast: 10000 random groups of Size numbers whose trigger equals TriggerCode "
+                    "and whose past wins at that trigger are mostly above 2.",
+         .options = {{.name = "seed", .valueName = "S",
+                      .helpEng = "Seed of the random groups, to repeat them: the k-th group takes S + k "
+                                 "(default: from the clock)."}},
+         .report = KenoForecastCommand},
         {.name = "forecast",
          .helpEng = "The forecast: every combination of the available numbers that passes the switched-on "
                     "filters (PanelPrognoz), shown all or as an evenly spread random choice, with the win "
@@ -374,7 +403,15 @@ CommandOutcome RunCommand(const CommandDef &command, const CliContext &c)
     if (command.run) return command.run(c);
     const ReportDef *def = FindReport(QLatin1String(command.report));
     if (!def) return CommandUsageError(QStringLiteral("command %1 has no report.").arg(QLatin1String(command.name)));
-    const AnalysisInput in{c.lottery, c.lang, c.draw, c.available, c.values, {}};
+    AnalysisInput in{c.lottery, c.lang, c.draw, c.available, c.values, {}};
+    if (c.Flag(QStringLiteral("seed"))) {
+        bool ok = false;
+        const qint64 v = c.Option(QStringLiteral("seed")).trimmed().toLongLong(&ok);
+        if (!ok || v < 0 || v > qint64(UINT32_MAX))
+            return CommandUsageError(
+                QStringLiteral("--seed takes a whole number 0..4294967295, not \"%1\".").arg(c.Option(QStringLiteral("seed"))));
+        in.seed = std::uint32_t(v);
+    }
     const AnalysisOutput out = def->fn(in);
     CommandOutcome o;
     o.report = out.report; // a report that keeps the window's view prints nothing

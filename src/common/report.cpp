@@ -4,36 +4,141 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 // ---- Report
 
+namespace {
+bool IsAscii(const QString &s)
+{
+    const char16_t *p = reinterpret_cast<const char16_t *>(s.constData());
+    for (qsizetype i = 0, n = s.size(); i < n; ++i)
+        if (p[i] >= 0x80) return false;
+    return true;
+}
+} // namespace
+
+Report::Report(const Report &other)
+    : bytes_(other.bytes_), ends_(other.ends_), spans_(other.spans_), charts_(other.charts_)
+{
+}
+
+Report::Report(Report &&other) noexcept
+    : bytes_(std::move(other.bytes_)), ends_(std::move(other.ends_)), spans_(std::move(other.spans_)),
+      charts_(std::move(other.charts_))
+{
+    other.Clear();
+}
+
+Report &Report::operator=(const Report &other)
+{
+    if (this != &other) {
+        bytes_ = other.bytes_;
+        ends_ = other.ends_;
+        spans_ = other.spans_;
+        charts_ = other.charts_;
+        DropCache();
+    }
+    return *this;
+}
+
+Report &Report::operator=(Report &&other) noexcept
+{
+    if (this != &other) {
+        bytes_ = std::move(other.bytes_);
+        ends_ = std::move(other.ends_);
+        spans_ = std::move(other.spans_);
+        charts_ = std::move(other.charts_);
+        DropCache();
+        other.Clear();
+    }
+    return *this;
+}
+
+void Report::DropCache() const
+{
+    const std::lock_guard<std::mutex> lock(cacheMutex_);
+    cacheValid_ = false;
+    cache_.clear();
+}
+
 void Report::Clear()
 {
-    lines_.clear();
+    bytes_.clear();
+    ends_.clear();
     spans_.clear();
     charts_.clear();
+    DropCache();
+}
+
+void Report::Store(const QString &line, QByteArray &bytes, std::vector<quint64> &ends) const
+{
+    if (IsAscii(line)) {
+        const qsizetype at = bytes.size();
+        bytes.resize(at + line.size() + 1);
+        char *out = bytes.data() + at;
+        const char16_t *in = reinterpret_cast<const char16_t *>(line.constData());
+        for (qsizetype i = 0; i < line.size(); ++i) out[i] = char(in[i]);
+        out[line.size()] = '\n';
+        ends.push_back(quint64(bytes.size()));
+    } else {
+        bytes.append(reinterpret_cast<const char *>(line.constData()), line.size() * qsizetype(sizeof(char16_t)));
+        ends.push_back(quint64(bytes.size()) | kWide);
+    }
 }
 
 int Report::Add(const QString &line)
 {
-    lines_.append(line);
-    return int(lines_.size()) - 1;
+    Store(line, bytes_, ends_);
+    const std::lock_guard<std::mutex> lock(cacheMutex_);
+    if (cacheValid_) cache_.append(line);
+    return LineCount() - 1;
+}
+
+char *Report::AddAsciiLine(qsizetype length)
+{
+    length = std::max<qsizetype>(0, length);
+    const qsizetype at = bytes_.size();
+    bytes_.resize(at + length + 1);
+    bytes_[at + length] = '\n';
+    ends_.push_back(quint64(bytes_.size()));
+    DropCache();
+    return bytes_.data() + at;
+}
+
+void Report::Reserve(qsizetype lines, qsizetype chars)
+{
+    if (lines > 0) ends_.reserve(ends_.size() + size_t(lines));
+    if (chars > 0) bytes_.reserve(bytes_.size() + chars + std::max<qsizetype>(0, lines));
 }
 
 int Report::Insert(int line, const QString &text)
 {
     line = std::clamp(line, 0, LineCount());
-    lines_.insert(line, text);
+    if (line == LineCount()) return Add(text);
+    QByteArray piece;
+    std::vector<quint64> one;
+    Store(text, piece, one);
+    const qsizetype at = StartOf(line);
+    bytes_.insert(at, piece);
+    const quint64 shift = quint64(piece.size());
+    ends_.insert(ends_.begin() + line, (quint64(at) + (one.front() & ~kWide)) | (one.front() & kWide));
+    for (size_t i = size_t(line) + 1; i < ends_.size(); ++i) ends_[i] += shift;
     for (Span &s : spans_)
         if (s.line >= line) ++s.line;
+    DropCache();
     return line;
 }
 
 void Report::Load(const QStringList &lines)
 {
-    lines_ = lines;
+    bytes_.clear();
+    ends_.clear();
     spans_.clear();
+    DropCache();
+    ends_.reserve(size_t(lines.size()));
+    for (const QString &l : lines) Store(l, bytes_, ends_);
 }
 
 void Report::Append(const Report &other)
@@ -45,17 +150,56 @@ void Report::Append(const Report &other)
     }
     const int offset = LineCount();
     charts_.insert(charts_.end(), other.charts_.begin(), other.charts_.end());
-    lines_.append(other.lines_);
+    const quint64 base = quint64(bytes_.size());
+    bytes_.append(other.bytes_);
+    ends_.reserve(ends_.size() + other.ends_.size());
+    for (quint64 e : other.ends_) ends_.push_back(((e & ~kWide) + base) | (e & kWide));
     for (Span s : other.spans_) {
         s.line += offset;
         spans_.push_back(s);
     }
+    DropCache();
+}
+
+QString Report::Line(int i) const
+{
+    if (i < 0 || i >= LineCount()) return QString();
+    const qsizetype start = StartOf(i);
+    const quint64 e = ends_[size_t(i)];
+    const qsizetype end = qsizetype(e & ~kWide);
+    if (e & kWide) {
+        QString s(qsizetype((end - start) / 2), Qt::Uninitialized);
+        std::memcpy(s.data(), bytes_.constData() + start, size_t(end - start));
+        return s;
+    }
+    return QString::fromLatin1(bytes_.constData() + start, end - start - 1);
+}
+
+qsizetype Report::LineLength(int i) const
+{
+    if (i < 0 || i >= LineCount()) return 0;
+    const qsizetype start = StartOf(i);
+    const quint64 e = ends_[size_t(i)];
+    const qsizetype end = qsizetype(e & ~kWide);
+    return (e & kWide) ? (end - start) / 2 : end - start - 1;
+}
+
+const QStringList &Report::Lines() const
+{
+    const std::lock_guard<std::mutex> lock(cacheMutex_);
+    if (!cacheValid_) {
+        cache_.clear();
+        cache_.reserve(LineCount());
+        for (int i = 0; i < LineCount(); ++i) cache_.append(Line(i));
+        cacheValid_ = true;
+    }
+    return cache_;
 }
 
 void Report::HighlightText(int line, int col, int len, HlStyle style)
 {
     if (line < 0 || line >= LineCount() || len <= 0) return;
-    const qint64 length = lines_[line].size();
+    const qint64 length = LineLength(line);
     qint64 start = col, end = qint64(col) + len;
     start = std::max<qint64>(start, 0);
     end = std::min(end, length);
@@ -75,13 +219,31 @@ void Report::HighlightNumbers(const iArray &numbers, int line, int columnOffset,
 void Report::HighlightLine(int line, HlStyle style)
 {
     if (line < 0 || line >= LineCount()) return;
-    HighlightText(line, 0, int(lines_[line].size()), style);
+    HighlightText(line, 0, int(LineLength(line)), style);
+}
+
+void Report::WriteText(const std::function<void(const char *, qsizetype)> &sink) const
+{
+    // Runs of ASCII lines are stored with their line feeds: one piece each.
+    qsizetype runStart = 0;
+    for (int i = 0; i < LineCount(); ++i) {
+        const quint64 e = ends_[size_t(i)];
+        if (!(e & kWide)) continue;
+        const qsizetype start = StartOf(i);
+        if (start > runStart) sink(bytes_.constData() + runStart, start - runStart);
+        const QByteArray utf8 = Line(i).toUtf8() + '\n';
+        sink(utf8.constData(), utf8.size());
+        runStart = qsizetype(e & ~kWide);
+    }
+    if (bytes_.size() > runStart) sink(bytes_.constData() + runStart, bytes_.size() - runStart);
 }
 
 QString Report::Text() const
 {
-    if (lines_.isEmpty()) return QString();
-    return lines_.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    if (LineCount() == 0) return QString();
+    QByteArray all;
+    WriteText([&](const char *d, qsizetype n) { all.append(d, n); });
+    return QString::fromUtf8(all);
 }
 
 // ---- padding and formatting helpers

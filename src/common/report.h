@@ -5,6 +5,8 @@
 #include "common/types.h"
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <mutex>
 #include <vector>
 
 // Named colour roles of a highlight:
@@ -21,12 +23,28 @@ struct Span {
     bool operator==(const Span &) const = default;
 };
 
+// Lines are stored compactly: a line of ASCII text takes one byte a character (followed by a
+// line feed, so that runs of such lines print in one write), any other line its UTF-16 units;
+// a report of 1.5 million lines of 160 characters takes about 260 MB instead of 600 MB as
+// QStrings. Copies share the storage until one of them changes (implicit sharing).
 class Report {
 public:
+    Report() = default;
+    Report(const Report &other);
+    Report(Report &&other) noexcept;
+    Report &operator=(const Report &other);
+    Report &operator=(Report &&other) noexcept;
+
     void Clear();
-    int LineCount() const { return int(lines_.size()); }
+    int LineCount() const { return int(ends_.size()); }
     // Appends a line and returns its index.
     int Add(const QString &line);
+    // Appends an ASCII line of `length` characters and returns where to write them (valid until
+    // the next change of the report); the caller fills exactly `length` bytes below 128. The
+    // fast path of reports with millions of lines: no QString per line.
+    char *AddAsciiLine(qsizetype length);
+    // Room for `lines` more lines of `chars` more characters in all (a hint).
+    void Reserve(qsizetype lines, qsizetype chars);
     // Inserts a line before index `line` (line == LineCount() appends); spans of later lines move
     // down with their text. Returns the index of the new line.
     int Insert(int line, const QString &text);
@@ -43,17 +61,36 @@ public:
     // Highlights the whole line.
     void HighlightLine(int line, HlStyle style);
 
-    const QStringList &Lines() const { return lines_; }
+    // Line i (empty outside 0 .. LineCount()-1) and its length in UTF-16 units.
+    QString Line(int i) const;
+    qsizetype LineLength(int i) const;
+    // All lines as a list, made on first use and kept up to date by Add (for small reports and
+    // tests; large ones are read with Line or written with WriteText).
+    const QStringList &Lines() const;
     const std::vector<Span> &Spans() const { return spans_; }
     // The charts beside the text, in the order the report shows their tables.
     void AddChart(ReportChart chart) { charts_.push_back(std::move(chart)); }
     const std::vector<ReportChart> &Charts() const { return charts_; }
     QString Text() const; // lines joined with "\n", ending with "\n" when not empty
+    // Calls sink(data, size) with the UTF-8 text of Text() in pieces, without building it whole.
+    void WriteText(const std::function<void(const char *, qsizetype)> &sink) const;
+    // Bytes held by the lines (for measurements).
+    qsizetype StorageBytes() const { return bytes_.size() + qsizetype(ends_.size() * sizeof(quint64)); }
 
 private:
-    QStringList lines_;
+    static constexpr quint64 kWide = quint64(1) << 63; // the line is stored as UTF-16
+    qsizetype StartOf(int i) const { return i == 0 ? 0 : qsizetype(ends_[size_t(i) - 1] & ~kWide); }
+    void Store(const QString &line, QByteArray &bytes, std::vector<quint64> &ends) const;
+    void DropCache() const;
+
+    QByteArray bytes_;          // the lines' text, one after the other
+    std::vector<quint64> ends_; // per line: end offset in bytes_, kWide for UTF-16 lines
     std::vector<Span> spans_;
     std::vector<ReportChart> charts_;
+    // Lines() as a list, made on demand; guarded for reads from several threads.
+    mutable QStringList cache_;
+    mutable bool cacheValid_ = false;
+    mutable std::mutex cacheMutex_;
 };
 
 // ---- padding and formatting helpers (lengths count UTF-16 units)
@@ -83,6 +120,8 @@ QString HistoryHeader(int newest, int oldest, const QString &ending,
 
 // ---- renderers
 QString RenderText(const Report &r);
+// RenderText in pieces of UTF-8 (Report::WriteText), for reports too large to hold twice.
+void WriteRenderedText(const Report &r, const std::function<void(const char *, qsizetype)> &sink);
 QString RenderAnsi(const Report &r);
 QString RenderHtml(const Report &r, const QString &title = QString());
 QString RenderJson(const Report &r);

@@ -49,20 +49,20 @@ struct Run {
 // Per line: the runs of equal attributes, in order, covering the whole line.
 std::vector<std::vector<Run>> LineRuns(const Report &r)
 {
-    const QStringList &lines = r.Lines();
-    std::vector<std::vector<Attr>> attrs(size_t(lines.size()));
+    const int lineCount = r.LineCount();
+    std::vector<std::vector<Attr>> attrs(static_cast<size_t>(lineCount));
     for (const Span &s : r.Spans()) {
-        if (s.line < 0 || s.line >= lines.size()) continue;
+        if (s.line < 0 || s.line >= lineCount) continue;
         std::vector<Attr> &a = attrs[size_t(s.line)];
-        const qsizetype length = lines[s.line].size();
+        const qsizetype length = r.LineLength(s.line);
         if (a.empty()) a.resize(size_t(length));
         const qsizetype from = std::max<qsizetype>(0, s.col);
         const qsizetype to = std::min<qsizetype>(length, qsizetype(s.col) + s.len);
         for (qsizetype i = from; i < to; ++i) ApplyStyle(a[size_t(i)], s.style);
     }
-    std::vector<std::vector<Run>> runs(size_t(lines.size()));
-    for (qsizetype l = 0; l < lines.size(); ++l) {
-        const qsizetype length = lines[l].size();
+    std::vector<std::vector<Run>> runs(static_cast<size_t>(lineCount));
+    for (int l = 0; l < lineCount; ++l) {
+        const qsizetype length = r.LineLength(l);
         const std::vector<Attr> &a = attrs[size_t(l)];
         std::vector<Run> &out = runs[size_t(l)];
         if (length == 0) continue;
@@ -136,14 +136,16 @@ QString StyleName(HlStyle s)
 
 QString RenderText(const Report &r) { return r.Text(); }
 
+void WriteRenderedText(const Report &r, const std::function<void(const char *, qsizetype)> &sink) { r.WriteText(sink); }
+
 QString RenderAnsi(const Report &r)
 {
-    const QStringList &lines = r.Lines();
     const auto runs = LineRuns(r);
     QString out;
-    for (qsizetype l = 0; l < lines.size(); ++l) {
+    for (int l = 0; l < r.LineCount(); ++l) {
+        const QString line = r.Line(l);
         for (const Run &run : runs[size_t(l)]) {
-            const QStringView text = QStringView(lines[l]).mid(run.start, run.len);
+            const QStringView text = QStringView(line).mid(run.start, run.len);
             if (run.attr.Plain()) {
                 out += text;
             } else {
@@ -159,16 +161,16 @@ QString RenderAnsi(const Report &r)
 
 QString RenderHtml(const Report &r, const QString &title)
 {
-    const QStringList &lines = r.Lines();
     const auto runs = LineRuns(r);
     QString out;
     out += QLatin1String("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>");
     out += HtmlEscape(title.isEmpty() ? QStringLiteral("Drawmancer") : title);
     out += QLatin1String("</title>\n</head>\n<body style=\"background-color:#ffffff;color:#000000\">\n"
                          "<pre style=\"font-family:'Courier New',monospace\">");
-    for (qsizetype l = 0; l < lines.size(); ++l) {
+    for (int l = 0; l < r.LineCount(); ++l) {
+        const QString line = r.Line(l);
         for (const Run &run : runs[size_t(l)]) {
-            const QStringView text = QStringView(lines[l]).mid(run.start, run.len);
+            const QStringView text = QStringView(line).mid(run.start, run.len);
             if (run.attr.Plain()) {
                 out += HtmlEscape(text);
             } else {
@@ -186,7 +188,7 @@ QString RenderHtml(const Report &r, const QString &title)
 QString RenderJson(const Report &r)
 {
     QJsonArray lines;
-    for (const QString &l : r.Lines()) lines.append(l);
+    for (int l = 0; l < r.LineCount(); ++l) lines.append(r.Line(l));
     QJsonArray spans;
     for (const Span &s : r.Spans()) {
         QJsonObject o;

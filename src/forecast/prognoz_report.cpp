@@ -135,7 +135,7 @@ void PutTable(Report &view, QStringList *list, qint64 rows, int k, const RowAt &
         const int line = view.Add(RowLine(i + 1, row.numbers, row.count, mark));
         if (colour && wins > 0) {
             // The numbers part with the three blanks before it, from column 11 up to the mark.
-            const QString &text = view.Lines()[line];
+            const QString text = view.Line(line);
             view.HighlightNumbers(balls, line, 11, text.mid(11, text.size() - 11 - mark.size()), HlStyle::Hit);
         }
     }

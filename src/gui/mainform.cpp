@@ -451,6 +451,11 @@ void MainForm::RegisterShellActions()
             if (QWidget *w = Control(name)) SetWidgetValueText(w, value);
         RefreshResults();
     });
+    // Parsec of the Skips panel: History := the mean waiting time of the group type (no re-run).
+    RegisterAction(QStringLiteral("SkipsParsec"), [this] {
+        for (const auto &[name, value] : ControlHandlerValues(QStringLiteral("btnSkipsParsec"), CurrentValues(), State().lottery))
+            if (QWidget *w = Control(name)) SetWidgetValueText(w, value);
+    });
 }
 
 // ---- start, restart, language ----------------------------------------------------------------

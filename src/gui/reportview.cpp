@@ -118,8 +118,7 @@ void FillLineBlocks(QTextDocument *doc, const QStringList &lines, const std::vec
 
 void ReportView::ShowReport(const Report &report, bool caretAtEnd)
 {
-    const QStringList &lines = report.Lines();
-    if (lines.size() > kEditorLinesMax) {
+    if (report.LineCount() > kEditorLinesMax) {
         largeView_->SetReport(report, caretAtEnd);
         edit_->clear();
         large_ = true;
@@ -137,6 +136,7 @@ void ReportView::ShowReport(const Report &report, bool caretAtEnd)
     doc->setDefaultFont(edit_->font());
     doc->setUndoRedoEnabled(false);
     doc->setDocumentMargin(2);
+    const QStringList &lines = report.Lines();
     std::vector<std::vector<Span>> byLine(size_t(lines.size()));
     for (const Span &s : report.Spans())
         if (s.line >= 0 && s.line < lines.size() && s.len > 0) byLine[size_t(s.line)].push_back(s);
@@ -205,24 +205,24 @@ void LargeReportView::changeEvent(QEvent *e)
 
 void LargeReportView::SetReport(const Report &report, bool caretAtEnd)
 {
-    lines_ = report.Lines();
-    spans_.assign(size_t(lines_.size()), {});
+    report_ = report;
+    spans_.assign(size_t(report_.LineCount()), {});
     for (const Span &s : report.Spans())
-        if (s.line >= 0 && s.line < lines_.size() && s.len > 0) spans_[size_t(s.line)].push_back(s);
+        if (s.line >= 0 && s.line < report_.LineCount() && s.len > 0) spans_[size_t(s.line)].push_back(s);
     longest_ = 0;
-    for (const QString &l : lines_) longest_ = std::max(longest_, int(l.size()));
+    for (int i = 0; i < report_.LineCount(); ++i) longest_ = std::max(longest_, int(report_.LineLength(i)));
     UpdateScrollBars();
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
-    const int last = int(lines_.size()) - 1;
-    caret_ = anchor_ = caretAtEnd && last >= 0 ? QPoint(int(lines_[last].size()), last) : QPoint(0, 0);
+    const int last = int(report_.LineCount()) - 1;
+    caret_ = anchor_ = caretAtEnd && last >= 0 ? QPoint(int(report_.LineLength(last)), last) : QPoint(0, 0);
     if (caretAtEnd) EnsureVisible(caret_);
     viewport()->update();
 }
 
 void LargeReportView::Clear()
 {
-    lines_.clear();
+    report_.Clear();
     spans_.clear();
     longest_ = 0;
     caret_ = anchor_ = QPoint(0, 0);
@@ -234,9 +234,9 @@ void LargeReportView::Clear()
 QTextCharFormat LargeReportView::FormatAt(int line, int col) const
 {
     QTextCharFormat f;
-    if (line < 0 || line >= lines_.size()) return f;
+    if (line < 0 || line >= report_.LineCount()) return f;
     for (const Span &s : spans_[size_t(line)])
-        if (col >= s.col && col < s.col + s.len && col < lines_[line].size()) f = StyleFormat(s.style);
+        if (col >= s.col && col < s.col + s.len && col < report_.LineLength(line)) f = StyleFormat(s.style);
     return f;
 }
 
@@ -248,7 +248,7 @@ void LargeReportView::UpdateScrollBars()
 {
     const int rows = VisibleLines();
     const int cols = std::max(1, (viewport()->width() - 2 * kMargin) / charW_);
-    verticalScrollBar()->setRange(0, std::max(0, int(lines_.size()) - rows));
+    verticalScrollBar()->setRange(0, std::max(0, int(report_.LineCount()) - rows));
     verticalScrollBar()->setPageStep(rows);
     verticalScrollBar()->setSingleStep(1);
     horizontalScrollBar()->setRange(0, std::max(0, longest_ - cols));
@@ -264,12 +264,12 @@ void LargeReportView::resizeEvent(QResizeEvent *e)
 
 QPoint LargeReportView::PosAt(const QPoint &p) const
 {
-    if (lines_.isEmpty()) return {0, 0};
+    if ((report_.LineCount() == 0)) return {0, 0};
     const int line = std::clamp(TopLine() + (p.y() - kMargin) / lineH_ - (p.y() < kMargin ? 1 : 0), 0,
-                                int(lines_.size()) - 1);
+                                int(report_.LineCount()) - 1);
     const int x = p.x() - kMargin + charW_ / 2;
     const int col = horizontalScrollBar()->value() + (x < 0 ? 0 : x / charW_);
-    return {std::clamp(col, 0, int(lines_[line].size())), line};
+    return {std::clamp(col, 0, int(report_.LineLength(line))), line};
 }
 
 void LargeReportView::EnsureVisible(QPoint pos)
@@ -284,9 +284,9 @@ void LargeReportView::EnsureVisible(QPoint pos)
 
 void LargeReportView::MoveCaret(QPoint to, bool select)
 {
-    if (lines_.isEmpty()) return;
-    to.setY(std::clamp(to.y(), 0, int(lines_.size()) - 1));
-    to.setX(std::clamp(to.x(), 0, int(lines_[to.y()].size())));
+    if ((report_.LineCount() == 0)) return;
+    to.setY(std::clamp(to.y(), 0, int(report_.LineCount()) - 1));
+    to.setX(std::clamp(to.x(), 0, int(report_.LineLength(to.y()))));
     caret_ = to;
     if (!select) anchor_ = to;
     EnsureVisible(to);
@@ -295,21 +295,21 @@ void LargeReportView::MoveCaret(QPoint to, bool select)
 
 QString LargeReportView::SelectedText() const
 {
-    if (caret_ == anchor_ || lines_.isEmpty()) return {};
+    if (caret_ == anchor_ || (report_.LineCount() == 0)) return {};
     const QPoint a = Before(caret_, anchor_) ? caret_ : anchor_, b = Before(caret_, anchor_) ? anchor_ : caret_;
-    if (a.y() == b.y()) return lines_[a.y()].mid(a.x(), b.x() - a.x());
+    if (a.y() == b.y()) return report_.Line(a.y()).mid(a.x(), b.x() - a.x());
     QStringList parts;
-    parts << lines_[a.y()].mid(a.x());
-    for (int i = a.y() + 1; i < b.y(); ++i) parts << lines_[i];
-    parts << lines_[b.y()].left(b.x());
+    parts << report_.Line(a.y()).mid(a.x());
+    for (int i = a.y() + 1; i < b.y(); ++i) parts << report_.Line(i);
+    parts << report_.Line(b.y()).left(b.x());
     return parts.join(QLatin1Char('\n'));
 }
 
 void LargeReportView::SelectAll()
 {
-    if (lines_.isEmpty()) return;
+    if ((report_.LineCount() == 0)) return;
     anchor_ = QPoint(0, 0);
-    caret_ = QPoint(int(lines_.last().size()), int(lines_.size()) - 1);
+    caret_ = QPoint(int(report_.LineLength(report_.LineCount() - 1)), int(report_.LineCount()) - 1);
     viewport()->update();
 }
 
@@ -324,18 +324,18 @@ void LargeReportView::keyPressEvent(QKeyEvent *e)
     if (e == QKeySequence::Copy) return Copy();
     if (e == QKeySequence::SelectAll) return SelectAll();
     const bool shift = e->modifiers() & Qt::ShiftModifier, ctrl = e->modifiers() & Qt::ControlModifier;
-    const int last = int(lines_.size()) - 1;
+    const int last = int(report_.LineCount()) - 1;
     QPoint to = caret_;
     switch (e->key()) {
     case Qt::Key_Up: to.ry() -= 1; break;
     case Qt::Key_Down: to.ry() += 1; break;
     case Qt::Key_Left:
         if (to.x() > 0) to.rx() -= 1;
-        else if (to.y() > 0) to = QPoint(int(lines_[to.y() - 1].size()), to.y() - 1);
+        else if (to.y() > 0) to = QPoint(int(report_.LineLength(to.y() - 1)), to.y() - 1);
         break;
     case Qt::Key_Right:
         if (last < 0) break;
-        if (to.x() < lines_[to.y()].size()) to.rx() += 1;
+        if (to.x() < report_.LineLength(to.y())) to.rx() += 1;
         else if (to.y() < last) to = QPoint(0, to.y() + 1);
         break;
     case Qt::Key_PageUp:
@@ -349,7 +349,7 @@ void LargeReportView::keyPressEvent(QKeyEvent *e)
     case Qt::Key_Home: to = ctrl ? QPoint(0, 0) : QPoint(0, to.y()); break;
     case Qt::Key_End:
         if (last < 0) break;
-        to = ctrl ? QPoint(int(lines_[last].size()), last) : QPoint(int(lines_[to.y()].size()), to.y());
+        to = ctrl ? QPoint(int(report_.LineLength(last)), last) : QPoint(int(report_.LineLength(to.y())), to.y());
         break;
     default: return QAbstractScrollArea::keyPressEvent(e);
     }
@@ -388,7 +388,7 @@ void LargeReportView::contextMenuEvent(QContextMenuEvent *e)
     copy->setEnabled(caret_ != anchor_);
     QAction *all = menu.addAction(tr("Select All"), this, &LargeReportView::SelectAll);
     all->setShortcut(QKeySequence::SelectAll);
-    all->setEnabled(!lines_.isEmpty());
+    all->setEnabled(!(report_.LineCount() == 0));
     menu.exec(e->globalPos());
 }
 
@@ -407,8 +407,8 @@ void LargeReportView::paintEvent(QPaintEvent *)
     std::vector<char> sel;
     for (int r = 0; r < rows; ++r) {
         const int line = top + r;
-        if (line >= lines_.size()) break;
-        const QString &text = lines_[line];
+        if (line >= report_.LineCount()) break;
+        const QString text = report_.Line(line);
         const int y = kMargin + r * lineH_;
         const int end = std::min(int(text.size()), left + cols);
         // The selection, its line break included.

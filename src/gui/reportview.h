@@ -27,10 +27,15 @@ public:
     explicit LargeReportView(QWidget *parent = nullptr);
     void SetReport(const Report &report, bool caretAtEnd);
     void Clear();
-    const QStringList &Lines() const { return lines_; }
+    const QStringList &Lines() const { return report_.Lines(); }
     // The format of the character at (line, col): the last span covering it, or a plain format.
     QTextCharFormat FormatAt(int line, int col) const;
-    QString PlainText() const { return lines_.join(QLatin1Char('\n')); }
+    QString PlainText() const
+    {
+        QString t = report_.Text();
+        t.chop(1); // the last line's line feed
+        return t;
+    }
     // The selected text, lines joined by "\n" (empty without a selection).
     QString SelectedText() const;
     void SelectAll();
@@ -55,7 +60,7 @@ private:
     void MoveCaret(QPoint to, bool select);
     void EnsureVisible(QPoint pos);
 
-    QStringList lines_;
+    Report report_; // shares the shown report's storage
     std::vector<std::vector<Span>> spans_; // per line, in report order
     int longest_ = 0;
     int charW_ = 1, lineH_ = 1, ascent_ = 0;

@@ -91,7 +91,7 @@ const std::vector<ButtonCommand> &ButtonTable()
         {"btnRepeatsStatistic", "PanelLastTira", KeepMode, "repeats-statistic"},
         {"btnIntervalsRefresh", "PanelIntervals", KeepMode, "intervals"},
         {"btnIntervalsSetSave", "PanelIntervals", KeepMode, "IntervalsSetSave"},
-        {"btnSkipsParsec", "PanelSkips", KeepMode, "skips-parsec"},
+        {"btnSkipsParsec", "PanelSkips", KeepMode, "SkipsParsec"},
         {"btnSkipsRefresh", "PanelSkips", KeepMode, "skips"},
         {"btnSkipsFrequency", "PanelSkips", KeepMode, "skips-frequency"},
         {"btnKENOTriplets", "PanelKENO", KeepMode, "keno-triplets"},

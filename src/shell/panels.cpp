@@ -9,6 +9,9 @@
 #include "analyses/Intervals.h"
 #include "analyses/Kadry.h"
 #include "analyses/Karnauh.h"
+#include "analyses/Keno.h"
+#include "analyses/Repeats.h"
+#include "analyses/Skips.h"
 #include "analyses/SummaBallsTira.h"
 #include "forecast/prognoz_panel.h"
 #include "tools/Calculator.h"
@@ -33,6 +36,10 @@ const std::vector<const PanelDef *> &AllPanelDefs()
         &KarnauhPanelDef(),    // analyses/Karnauh
         &DifferencePanelDef(), // analyses/Difference
         &PrognozPanelDef(),    // forecast/prognoz_panel
+        &RepeatsPanelDef(),    // analyses/Repeats (PanelLastTira)
+        &SkipsPanelDef(),      // analyses/Skips
+        &KenoPanelDef(),       // analyses/Keno
+        &TreblePanelDef(),     // analyses/Skips (the Forecast button)
         &CalculatorPanelDef(), // tools/Calculator
         &DogonPanelDef(),      // tools/Dogon
         &IntervalsPanelDef(),  // analyses/Intervals

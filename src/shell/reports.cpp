@@ -8,6 +8,9 @@
 #include "analyses/HotCold.h"
 #include "analyses/Intervals.h"
 #include "analyses/Kadry.h"
+#include "analyses/Keno.h"
+#include "analyses/Repeats.h"
+#include "analyses/Skips.h"
 #include "analyses/SummaBallsTira.h"
 #include "common/arrays.h"
 #include "shell/intervals_store.h"
@@ -46,6 +49,39 @@ AnalysisOutput FramesOutput(const AnalysisInput &in)
     else out.keepView = true;
     out.caretAtEnd = true;
     return out;
+}
+
+// ---- repeats, skips and the KENO researches
+AnalysisOutput SkipsOutput(const AnalysisInput &in)
+{
+    SkipsOptions o = SkipsOptions::FromValues(in.controls);
+    o.available = in.available;
+    std::optional<SkipsOutcome> r = SkipsReport(in.lottery, in.lang, in.draw, o, in.progress);
+    AnalysisOutput out;
+    if (!r) {
+        out.keepView = true;
+        return out;
+    }
+    out.report = std::move(r->report);
+    out.messages = r->messages;
+    if (r->rewriteFilter) out.rewrite.push_back({QStringLiteral("poleSkipsLastFilter"), r->filterText});
+    return out;
+}
+
+template <typename Fn> AnalysisOutput OptionalOutput(Fn &&run)
+{
+    std::optional<Report> r = run();
+    AnalysisOutput out;
+    if (r) out.report = std::move(*r);
+    else out.keepView = true;
+    return out;
+}
+
+KenoOptions KenoOptionsOf(const AnalysisInput &in)
+{
+    KenoOptions o = KenoOptions::FromValues(in.controls);
+    o.available = in.available;
+    return o;
 }
 } // namespace
 
@@ -90,6 +126,58 @@ const std::vector<ReportDef> &AllReports()
          [](const AnalysisInput &in) -> AnalysisOutput {
              return DifferencesReport(in.lottery, in.lang, in.draw, DifferenceOptions::FromValues(in.controls));
          }},
+        // Repeats, skips and the KENO researches.
+        {RepeatsCommand, RepeatsAnalysisMode, {"PanelLastTira"}, "Repeats", "Повторы",
+         [](const AnalysisInput &in) -> AnalysisOutput {
+             AnalysisOutput out = RepeatsReport(in.lottery, in.lang, in.draw, RepeatsOptions::FromValues(in.controls));
+             out.caretAtEnd = true;
+             return out;
+         }},
+        {RepeatsStatisticCommand, -1, {"PanelLastTira"}, "Repeats Statistic", "Статистика Повторов",
+         [](const AnalysisInput &in) -> AnalysisOutput {
+             return RepeatsStatisticReport(in.lottery, in.lang, in.draw, RepeatsOptions::FromValues(in.controls));
+         }},
+        {SkipsCommand, -1, {"PanelSkips"}, "Skips", "Пропуски", SkipsOutput, true},
+        {SkipsFrequencyCommand, -1, {"PanelSkips"}, "Skips Frequency", "Частота Пропусков",
+         [](const AnalysisInput &in) -> AnalysisOutput {
+             return OptionalOutput([&] {
+                 SkipsOptions o = SkipsOptions::FromValues(in.controls);
+                 o.available = in.available;
+                 return SkipsFrequencyReport(in.lottery, in.lang, in.draw, o, in.progress);
+             });
+         },
+         true},
+        {KenoTripletsCommand, -1, {"PanelKENO", "PanelSkips"}, "KENO: triplets and their pair skips",
+         "KENO: триплеты и пропуски их пар",
+         [](const AnalysisInput &in) -> AnalysisOutput {
+             std::optional<KenoOutcome> r = KenoTripletsReport(in.lottery, in.draw, KenoOptionsOf(in), in.progress);
+             AnalysisOutput out;
+             if (!r) {
+                 out.keepView = true;
+                 return out;
+             }
+             out.report = std::move(r->report);
+             out.messages = r->messages;
+             return out;
+         },
+         true},
+        {KenoTripletSkipsCommand, -1, {"PanelKENO"}, "KENO: triplet skip statistic", "KENO: статистика пропусков триплетов",
+         [](const AnalysisInput &in) -> AnalysisOutput {
+             return OptionalOutput([&] { return KenoTripletSkipsReport(in.lottery, in.lang, in.draw, KenoOptionsOf(in), in.progress); });
+         },
+         true},
+        {KenoForecastCommand, -1, {"PanelKENO"}, "KENO: trigger forecast (10000 random groups)",
+         "KENO: прогноз по триггеру (10000 случайных групп)",
+         [](const AnalysisInput &in) -> AnalysisOutput {
+             ReseedSource reseed(in.seed);
+             return OptionalOutput([&] { return KenoForecastReport(in.lottery, in.draw, KenoOptionsOf(in), reseed, in.progress); });
+         },
+         true, true},
+        {KenoRepeatsCommand, -1, {"PanelKENO"}, "KENO: repeats skip statistic", "KENO: статистика пропусков повторов",
+         [](const AnalysisInput &in) -> AnalysisOutput {
+             return OptionalOutput([&] { return KenoRepeatsReport(in.lottery, in.lang, in.draw, KenoOptionsOf(in), in.progress); });
+         },
+         true},
         // The martingale table (btnDogonStart); the command line calls it `martingale`.
         {DogonCommand, -1, {"PanelDogon"}, "Martingale strategy", "Догон",
          [](const AnalysisInput &in) -> AnalysisOutput {
@@ -130,12 +218,20 @@ std::vector<std::pair<QString, QString>> StartControlValues(const Lottery &lotte
 std::vector<std::pair<QString, QString>> ControlHandlerValues(const QString &control, const ControlValues &values,
                                                               const Lottery &lottery)
 {
+    // The Parsec button of the Skips panel: History := the mean waiting time of the group type.
+    if (control == QLatin1String("btnSkipsParsec")) {
+        const int p = SkipsParsec(values.Int(QStringLiteral("cbSkipsDrop")), lottery.K, lottery.N);
+        if (p > 0) return {{QStringLiteral("seSkipsHistory"), QString::number(p)}};
+        return {};
+    }
     if (control == QLatin1String("seKarnauhParsec"))
         return {{QStringLiteral("seKarnauhOkno"),
                  QString::number(KarnauhOknoForParsec(values.Int(control), lottery.K, lottery.N))}};
     if (control == QLatin1String("seIntervalsSet")) return IntervalsSetControlValues(values.Int(control));
     return {};
 }
+
+bool IsClickableButton(const QString &button) { return button == QLatin1String("btnSkipsParsec"); }
 
 void ApplyStartControlValues(const Lottery &lottery, ControlValues &values)
 {

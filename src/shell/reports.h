@@ -14,7 +14,9 @@
 #include "shell/panels.h"
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // What a report reads: the lottery, the language, the next draw D (seNextTira), the available
@@ -28,6 +30,9 @@ struct AnalysisInput {
     iArray available;
     const ControlValues &controls;
     ProgressFn progress = {};
+    // The seed of the random selection of reports that draw random numbers (--seed): the k-th
+    // reseed of one run takes seed + k; without it, the high-resolution clock.
+    std::optional<std::uint32_t> seed = {};
 };
 
 // What a report gives back. A function returning a plain Report converts implicitly.
@@ -55,6 +60,7 @@ struct ReportDef {
     const char *rus;
     ReportFn fn;
     bool longWork = false;            // run with progress and Cancel in the window
+    bool random = false;              // draws random numbers: repeatable only with a seed
 };
 
 // Every report, in one list.
@@ -75,6 +81,9 @@ std::vector<std::pair<QString, QString>> StartControlValues(const Lottery &lotte
 // such a handler. The window's handler and the command line both use it.
 std::vector<std::pair<QString, QString>> ControlHandlerValues(const QString &control, const ControlValues &values,
                                                               const Lottery &lottery);
+// True for a button that the command line can click (--set BUTTON=1): its click only writes other
+// controls (ControlHandlerValues), like btnSkipsParsec.
+bool IsClickableButton(const QString &button);
 
 // For a front end without widgets: `values` holds what the user set; every other control takes
 // the value the window shows right after its start sequence (StartControlValues with the change

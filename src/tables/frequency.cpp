@@ -123,6 +123,8 @@ void TFrequency::CreateFrequencyTable(const iArray &source) { Build(CountFrequen
 
 void TFrequency::CreateFrequencyTable(const iArray2D &source) { Build(CountFrequency(source), nullptr); }
 
+void TFrequency::CreateFrequencyTable(const TFrequencyTable &counted) { Build(counted, nullptr); }
+
 void TFrequency::Build(const TFrequencyTable &t, const iArray *series)
 {
     Values.clear();

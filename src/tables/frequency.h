@@ -83,6 +83,8 @@ public:
     void CreateFrequencyTable(const iArray &source);
     // Builds from all elements of all rows; steps and series are not computed (strings empty).
     void CreateFrequencyTable(const iArray2D &source);
+    // Builds from a count made elsewhere (a series too long to hold); no steps or series.
+    void CreateFrequencyTable(const TFrequencyTable &counted);
     // Appends the table to the report: title, heading, lines (red SelectRed lines), optional
     // frequency order. An empty table prints only the title and the heading.
     void Print(Report &r, Lang lang) const;

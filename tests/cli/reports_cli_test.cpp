@@ -78,11 +78,16 @@ TEST(ReportCommands, EveryReportIsACommandWithTheWindowsDefaults)
                 values.SetInt(QStringLiteral("seNextTira"), draw);
                 values.Set(QStringLiteral("poleSharyEnable"), ResetAvailableNumbersText(l.N));
                 ApplyStartControlValues(l, values);
-                const AnalysisInput in{l, lang, draw, AllNumbers(l.N), values};
+                AnalysisInput in{l, lang, draw, AllNumbers(l.N), values};
+                QStringList args = {"--format", "text", "--lang", lang == Lang::Rus ? "rus" : "eng", "--draw",
+                                    QString::number(draw), kFile, QString::fromLatin1(def.name)};
+                // A report of random numbers repeats only with the same seed.
+                if (def.random) {
+                    args << "--seed" << "1";
+                    in.seed = 1;
+                }
                 int code = -1;
-                const QString out = CliOut({"--format", "text", "--lang", lang == Lang::Rus ? "rus" : "eng", "--draw",
-                                            QString::number(draw), kFile, QString::fromLatin1(def.name)},
-                                           &code);
+                const QString out = CliOut(args, &code);
                 EXPECT_EQ(code, 0);
                 EXPECT_EQ(out.toStdString(), def.fn(in).report.Text().toStdString());
             }
