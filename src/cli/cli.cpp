@@ -2,6 +2,7 @@
 // of the table (commands.cpp) and prints its report in the chosen format.
 #include "cli/cli.h"
 
+#include "cli/cli_checks.h"
 #include "cli/commands.h"
 #include "common/arrays.h"
 #include "common/report.h"
@@ -29,11 +30,16 @@ namespace {
 
 const QString kProgram = QStringLiteral("drawmancer-cli");
 
-void Write(FILE *f, const QString &text)
+void Write(FILE *f, const QString &text) { WriteChecked(f, text); }
+
+// The report (or help) on standard output; output that cannot be written is a failure, said on
+// standard error: the status then is 1 whatever the command's own was.
+int WriteOutput(const QString &text, int status)
 {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), f);
-    std::fflush(f);
+    QString why;
+    if (WriteChecked(stdout, text, &why)) return status;
+    Write(stderr, kProgram + QStringLiteral(": cannot write the output: ") + why + QLatin1Char('\n'));
+    return CliOutputFailed;
 }
 
 // A message as the window shows it in a box: the sentences of a composed message (joined by a
@@ -181,8 +187,12 @@ QString CommandsHelp()
     }
     h += QStringLiteral(
         "\nFILE's name gives K and N (5x36.txt, 6 of 45.txt). Messages that the window shows in a\n"
-        "box go to standard error, one sentence a line. Exit status: 0 success, 1 invalid draws\n"
-        "file or file name, 2 usage error.\n");
+        "box go to standard error, one sentence a line.\n"
+        "\nExit status:\n"
+        "  0  success\n"
+        "  1  invalid draws file or file name, or the output could not be written\n"
+        "  2  usage error (also a --draw outside the file's draws)\n"
+        "  3  forecast: refused (too many combinations) or no combination kept\n");
     return h;
 }
 
@@ -246,13 +256,9 @@ int RunCli(const QStringList &arguments)
 
     if (!parser.parse(arguments)) return UsageError(parser.errorText());
     if (parser.isSet(helpOpt)) {
-        Write(stdout, parser.helpText() + CommandsHelp());
-        return CliOk;
+        return WriteOutput(parser.helpText() + CommandsHelp(), CliOk);
     }
-    if (parser.isSet(versionOpt)) {
-        Write(stdout, kProgram + QStringLiteral(" 3.13\n"));
-        return CliOk;
-    }
+    if (parser.isSet(versionOpt)) return WriteOutput(kProgram + QStringLiteral(" 3.13\n"), CliOk);
 
     // ---- everything that can be checked without the file
     const QStringList positional = parser.positionalArguments();
@@ -333,9 +339,10 @@ int RunCli(const QStringList &arguments)
 
     qint64 drawValue = 0;
     if (drawGiven) {
-        bool ok = false;
-        drawValue = drawText.trimmed().toLongLong(&ok);
-        if (!ok) return UsageError(QStringLiteral("--draw takes a whole number, not \"%1\".").arg(drawText));
+        int v = 0; // a number of any length: past the int range it is simply outside the draws
+        if (!ParseIntSaturating(drawText, &v))
+            return UsageError(QStringLiteral("--draw takes a whole number, not \"%1\".").arg(drawText));
+        drawValue = v;
     }
 
     // ---- the file, exactly as the window loads it
@@ -353,7 +360,8 @@ int RunCli(const QStringList &arguments)
         if (commandName == QLatin1String("draws") && !cmdOptions.contains(QStringLiteral("sorted"))) {
             Report view;
             view.Load(load.memoLines);
-            Write(stdout, Render(view, format, name.title + QStringLiteral(" -- ") + commandName));
+            return WriteOutput(Render(view, format, name.title + QStringLiteral(" -- ") + commandName),
+                               CliInvalidData);
         }
         return CliInvalidData;
     }
@@ -381,6 +389,5 @@ int RunCli(const QStringList &arguments)
     if (outcome.exitCode == CliUsage) return UsageError(outcome.messages.join(QLatin1Char('\n')));
     for (const QString &m : outcome.messages) WriteMessage(m);
     const QString title = name.title + QStringLiteral(" -- ") + commandName;
-    Write(stdout, Render(outcome.report, format, title));
-    return outcome.exitCode;
+    return WriteOutput(Render(outcome.report, format, title), outcome.exitCode);
 }

@@ -3,14 +3,19 @@
 #include "shell/drawsfile.h"
 
 #include "common/arrays.h"
+#include "shell/safe_write.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
 #include <bitset>
+#include <cerrno>
 #include <climits>
+#include <cstring>
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -77,6 +82,21 @@ QString FileNameErrorMessage(Lang lang) { return M(105, lang) + CR + M(106, lang
 QString NotLoadedMessage(Lang lang) { return M(107, lang) + CR + M(108, lang); }
 QString NotSavedMessage(Lang lang) { return M(110, lang) + CR + M(111, lang); }
 
+QString TooLargeMessage(const QString &path, qint64 bytes, Lang lang)
+{
+    return Tr(lang, "The file \"%1\" is too large (%2 bytes). A draws file may have at most %3 bytes.",
+              "Файл \"%1\" слишком большой (%2 байт). Файл тиражей может занимать не более %3 байт.")
+        .arg(path, Grouped(bytes), Grouped(MaxDrawsFileBytes));
+}
+
+QString TooManyRowsMessage(const QString &path, Lang lang)
+{
+    return Tr(lang,
+              "The file \"%1\" has more than %2 lines with numbers. A draws file may hold at most %2 draws.",
+              "В файле \"%1\" больше %2 строк с числами. Файл тиражей может содержать не более %2 тиражей.")
+        .arg(path, Grouped(MaxDrawsRows));
+}
+
 // ---- the file name ---------------------------------------------------------------------------
 
 FileNameLottery ReadLotteryFromFileName(const QString &path)
@@ -97,12 +117,35 @@ FileNameLottery ReadLotteryFromFileName(const QString &path)
 
 // ---- reading ---------------------------------------------------------------------------------
 
+bool DrawsPathPresent(const QString &path, QString *why)
+{
+    if (why) why->clear();
+    if (path.isEmpty()) return false;
+#ifdef Q_OS_WIN
+    return QFileInfo::exists(path);
+#else
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0) return true;
+    const int err = errno;
+    if (err == ENOENT || err == ENOTDIR) return false;
+    if (why) *why = QString::fromLocal8Bit(std::strerror(err));
+    return true;
+#endif
+}
+
 DrawsFileText ReadDrawsFile(const QString &path, Lang lang)
 {
     DrawsFileText r;
     const QFileInfo info(path);
-    r.exists = info.exists();
+    QString why;
+    r.exists = DrawsPathPresent(path, &why);
     if (!r.exists) return r;
+    if (!why.isEmpty()) {
+        // There, but the system will not say what it is: a link loop, a folder on the way that
+        // may not be searched. Its own words, as for any file that cannot be read.
+        r.error = path + QStringLiteral(": ") + why;
+        return r;
+    }
 
     QFile file(path);
     if (info.isDir()) {
@@ -138,9 +181,7 @@ DrawsFileText ReadDrawsFile(const QString &path, Lang lang)
         }
     }
     if (size > MaxDrawsFileBytes || bytes.size() > MaxDrawsFileBytes) {
-        r.error = Tr(lang, "The file \"%1\" is too large (%2 bytes). A draws file may have at most %3 bytes.",
-                     "Файл \"%1\" слишком большой (%2 байт). Файл тиражей может занимать не более %3 байт.")
-                      .arg(path, Grouped(qMax<qint64>(size, bytes.size())), Grouped(MaxDrawsFileBytes));
+        r.error = TooLargeMessage(path, qMax<qint64>(size, bytes.size()), lang);
         return r;
     }
     file.close();
@@ -281,12 +322,7 @@ LoadResult LoadDrawsFile(const QString &path, int K, int N, Lang lang)
             r.messages << file.error;
         } else if (!ParseDrawsText(file.text, &table, MaxDrawsRows)) {
             table.clear();
-            r.messages << Tr(lang,
-                             "The file \"%1\" has more than %2 lines with numbers. A draws file may "
-                             "hold at most %2 draws.",
-                             "В файле \"%1\" больше %2 строк с числами. Файл тиражей может содержать "
-                             "не более %2 тиражей.")
-                              .arg(path, Grouped(MaxDrawsRows));
+            r.messages << TooManyRowsMessage(path, lang);
         }
     }
 
@@ -307,33 +343,22 @@ LoadResult LoadDrawsFile(const QString &path, int K, int N, Lang lang)
 
 // ---- saving ----------------------------------------------------------------------------------
 
-bool WriteDrawsLinesAtomic(const QString &path, const QStringList &lines, QString *error)
+QByteArray DrawsFileBytes(const QStringList &lines)
 {
-    const auto fail = [error](const QString &text) {
-        if (error) *error = text;
-        return false;
-    };
-    const QFileInfo info(path);
-    if (info.isDir()) return fail(path + QStringLiteral(": Is a directory"));
-    // A read-only file is left alone, as a direct write to it would fail.
-    if (info.exists() && !info.isWritable()) return fail(path + QStringLiteral(": Permission denied"));
-
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false); // never write in place: the old file must survive
-    if (!file.open(QIODevice::WriteOnly)) return fail(path + QStringLiteral(": ") + file.errorString());
+    qsizetype size = 0;
+    for (const QString &line : lines) size += line.size() + 2;
     QByteArray bytes;
+    bytes.reserve(size);
     for (const QString &line : lines) {
         bytes += line.toUtf8();
         bytes += "\r\n";
     }
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return fail(path + QStringLiteral(": ") + why);
-    }
-    if (!file.commit()) return fail(path + QStringLiteral(": ") + file.errorString());
-    if (error) error->clear();
-    return true;
+    return bytes;
+}
+
+bool WriteDrawsLinesAtomic(const QString &path, const QStringList &lines, QString *error)
+{
+    return WriteFileAtomic(path, DrawsFileBytes(lines), error);
 }
 
 bool ForecastCombinationsAllowed(int K, int N) { return Binomial(K, N) < CombinationsLimit; }

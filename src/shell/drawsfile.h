@@ -23,6 +23,9 @@ QString FileNotFoundMessage(const QString &path, Lang lang);  // 102 + path + 10
 QString FileNameErrorMessage(Lang lang);                       // 105 + CR + 106
 QString NotLoadedMessage(Lang lang);                           // 107 + CR + 108
 QString NotSavedMessage(Lang lang);                            // 110 + CR + 111
+// The refusals of a file beyond the limits, the same for loading and for saving.
+QString TooLargeMessage(const QString &path, qint64 bytes, Lang lang);
+QString TooManyRowsMessage(const QString &path, Lang lang);
 
 struct FileNameLottery {
     int K = 0;         // 0 when fewer than two numbers were found in the name
@@ -32,6 +35,11 @@ struct FileNameLottery {
     QString title;     // "Drawmancer 3.13 -- Lottery \"<baseName>\"" (set whether or not ok)
 };
 FileNameLottery ReadLotteryFromFileName(const QString &path);
+
+// Whether the path names something. A name the system cannot look at (a link loop, a folder on
+// the way without search permission) is there too, with the system's error text in `why`; a
+// missing name or folder is not.
+bool DrawsPathPresent(const QString &path, QString *why = nullptr);
 
 struct DrawsFileText {
     bool exists = false;   // the path names something (a directory counts, and is unreadable)
@@ -77,10 +85,13 @@ struct LoadResult {
 // then go on with no lines, so NotLoadedMessage follows.
 LoadResult LoadDrawsFile(const QString &path, int K, int N, Lang lang);
 
-// Writes lines with CR LF line ends (every line, the last included) atomically: a temporary file
-// in the same folder, then a rename over the target. Returns false and the system's error text
-// on failure; the existing file is then untouched. An existing file that is not writable is not
-// replaced.
+// The bytes Save writes for these lines: each line in UTF-8 followed by CR LF.
+QByteArray DrawsFileBytes(const QStringList &lines);
+// Writes lines with CR LF line ends (every line, the last included) atomically and checked
+// (WriteFileAtomic of shell/safe_write.h): a temporary file in the target's folder, flushed to the
+// disk, then renamed over the target. Symbolic links are followed; only a regular file or a new
+// name is written. Returns false and "PATH: the system's error text" on failure; the existing
+// file is then untouched.
 bool WriteDrawsLinesAtomic(const QString &path, const QStringList &lines, QString *error);
 
 // Forecast "Combinations"/"Past matches" enabled: C(N, K) below CombinationsLimit.
