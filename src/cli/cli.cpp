@@ -352,7 +352,9 @@ int RunCli(const QStringList &arguments)
         return CliInvalidData;
     }
     // The window keeps the file by its full path and names it so in its messages.
-    const LoadResult load = LoadDrawsFile(QFileInfo(path).absoluteFilePath(), name.K, name.N, lang);
+    // Only `draws` prints a memo view (of an invalid file); the others need none.
+    const LoadResult load = LoadDrawsFile(QFileInfo(path).absoluteFilePath(), name.K, name.N, lang,
+                                          commandName == QLatin1String("draws"));
     for (const QString &m : load.messages) WriteMessage(m);
     if (!load.valid) {
         // The Draws panel still shows an invalid file "In draw order", for correction; `draws`

@@ -509,6 +509,9 @@ void MainForm::ApplyState()
     // The Draws panel's memos (filled by LoadDrawsFile).
     FillMemo(memo_, s.memoLines);
     FillMemo(memoUp_, s.memoUpLines);
+    // The memos hold the texts now; a large file's line lists need not stay beside them.
+    shell_.State().memoLines.clear();
+    shell_.State().memoUpLines.clear();
     // 10. The draws map (registered by the draws map unit).
     if (actions_.contains(QStringLiteral("TiraMapRebuild"))) actions_.value(QStringLiteral("TiraMapRebuild"))();
     // 11. "All".

@@ -135,6 +135,22 @@ bool DrawsPathPresent(const QString &path, QString *why)
 
 DrawsFileText ReadDrawsFile(const QString &path, Lang lang)
 {
+    QByteArray bytes;
+    DrawsFileText r = ReadDrawsFileBytes(path, lang, &bytes);
+    if (r.readable) r.text = DecodeDrawsBytes(bytes);
+    return r;
+}
+
+namespace {
+bool IsUtf16(const QByteArray &bytes)
+{
+    return bytes.size() >= 2 && ((uchar(bytes[0]) == 0xFF && uchar(bytes[1]) == 0xFE) ||
+                                 (uchar(bytes[0]) == 0xFE && uchar(bytes[1]) == 0xFF));
+}
+} // namespace
+
+DrawsFileText ReadDrawsFileBytes(const QString &path, Lang lang, QByteArray *out)
+{
     DrawsFileText r;
     const QFileInfo info(path);
     QString why;
@@ -186,7 +202,7 @@ DrawsFileText ReadDrawsFile(const QString &path, Lang lang)
     }
     file.close();
 
-    r.text = DecodeDrawsBytes(bytes);
+    *out = std::move(bytes);
     r.readable = true;
     return r;
 }
@@ -233,6 +249,41 @@ bool ParseDrawsText(const QString &text, iArray2D *table, int maxRows)
         start = end + 1;
     }
     return true;
+}
+
+bool ParseDrawsBytes(const QByteArray &bytes, iArray2D *table, int maxRows)
+{
+    table->clear();
+    const char *p = bytes.constData();
+    const qsizetype n = bytes.size();
+    iArray row;
+    row.reserve(64);
+    const auto endRow = [&]() {
+        if (row.empty()) return true;
+        if (maxRows >= 0 && qsizetype(table->size()) >= maxRows) return false;
+        table->emplace_back(row.begin(), row.end()); // exactly as large as the row
+        row.clear();
+        return true;
+    };
+    qsizetype i = 0;
+    while (i < n) {
+        const char c = p[i];
+        if (c >= '0' && c <= '9') {
+            // A run of digits; one too large for a 32-bit signed integer is skipped.
+            qint64 v = 0;
+            bool tooBig = false;
+            for (; i < n && p[i] >= '0' && p[i] <= '9'; ++i) {
+                if (tooBig) continue;
+                v = v * 10 + (p[i] - '0');
+                if (v > INT_MAX) tooBig = true;
+            }
+            if (!tooBig) row.push_back(int(v));
+            continue;
+        }
+        if ((c == '\n' || c == '\r') && !endRow()) return false;
+        ++i;
+    }
+    return endRow();
 }
 
 // ---- checking --------------------------------------------------------------------------------
@@ -286,13 +337,36 @@ QStringList DrawsMemoLines(const iArray2D &table)
 {
     QStringList lines;
     lines.reserve(qsizetype(table.size()));
+    // Each line is written into a string of exactly its length: a large file's views hold a
+    // million lines, and grown strings would carry their spare capacity along.
+    char digits[16];
+    const auto put = [&digits](QChar *&out, qint64 v, int width) {
+        int len = 0;
+        const bool negative = v < 0;
+        quint64 u = negative ? quint64(-v) : quint64(v);
+        do {
+            digits[len++] = char('0' + u % 10);
+            u /= 10;
+        } while (u);
+        if (negative) digits[len++] = '-';
+        for (int pad = width - len; pad > 0; --pad) *out++ = QLatin1Char(' ');
+        while (len) *out++ = QLatin1Char(digits[--len]);
+    };
+    const auto width = [](qint64 v, int min) {
+        int len = v < 0 ? 2 : 1;
+        for (quint64 u = v < 0 ? quint64(-v) : quint64(v); u >= 10; u /= 10) ++len;
+        return std::max(len, min);
+    };
     for (const iArray &row : table) {
         if (row.empty()) continue;
-        QString line = QString::number(row[0]).rightJustified(5, QLatin1Char(' '));
-        line += QLatin1String("   ");
-        for (size_t i = 1; i < row.size(); ++i)
-            line += QString::number(row[i]).rightJustified(4, QLatin1Char(' '));
-        lines.append(line);
+        qsizetype size = width(row[0], 5) + 3;
+        for (size_t i = 1; i < row.size(); ++i) size += width(row[i], 4);
+        QString line(size, Qt::Uninitialized);
+        QChar *out = line.data();
+        put(out, row[0], 5);
+        for (int k = 0; k < 3; ++k) *out++ = QLatin1Char(' ');
+        for (size_t i = 1; i < row.size(); ++i) put(out, row[i], 4);
+        lines.append(std::move(line));
     }
     return lines;
 }
@@ -307,7 +381,7 @@ iArray2D SortedDrawsTable(const iArray2D &table)
 
 // ---- loading ---------------------------------------------------------------------------------
 
-LoadResult LoadDrawsFile(const QString &path, int K, int N, Lang lang)
+LoadResult LoadDrawsFile(const QString &path, int K, int N, Lang lang, bool withViews)
 {
     LoadResult r;
     r.lottery.K = K;
@@ -315,22 +389,32 @@ LoadResult LoadDrawsFile(const QString &path, int K, int N, Lang lang)
 
     iArray2D table;
     {
-        DrawsFileText file = ReadDrawsFile(path, lang);
+        // The bytes are parsed as they are (only ASCII digits and line ends count, and no other
+        // byte of a UTF-8 or 8-bit text is one), without a decoded copy twice their size;
+        // UTF-16 is decoded first.
+        QByteArray bytes;
+        DrawsFileText file = ReadDrawsFileBytes(path, lang, &bytes);
+        bool complete = true;
+        if (file.readable) {
+            if (IsUtf16(bytes)) complete = ParseDrawsText(DecodeDrawsBytes(bytes), &table, MaxDrawsRows);
+            else complete = ParseDrawsBytes(bytes, &table, MaxDrawsRows);
+        }
+        bytes = QByteArray();
         if (!file.exists) {
             r.messages << FileNotFoundMessage(path, lang);
         } else if (!file.readable) {
             r.messages << file.error;
-        } else if (!ParseDrawsText(file.text, &table, MaxDrawsRows)) {
+        } else if (!complete) {
             table.clear();
             r.messages << TooManyRowsMessage(path, lang);
         }
     }
 
     // The draw-order view is filled before the check, so an invalid file is shown for correction.
-    r.memoLines = DrawsMemoLines(table);
+    if (withViews) r.memoLines = DrawsMemoLines(table);
     QString error;
     if (CheckDrawsTable(table, K, N, lang, &error)) {
-        r.memoUpLines = DrawsMemoLines(SortedDrawsTable(table));
+        if (withViews) r.memoUpLines = DrawsMemoLines(SortedDrawsTable(table));
         r.lottery.draws = std::move(table);
         r.valid = true;
     } else {

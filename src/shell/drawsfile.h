@@ -52,6 +52,8 @@ struct DrawsFileText {
 // bytes are taken as 8-bit Latin-1 (only the ASCII digits carry meaning). Files above
 // MaxDrawsFileBytes are not read.
 DrawsFileText ReadDrawsFile(const QString &path, Lang lang = Lang::Eng);
+// The same checks and limits, the content left undecoded in `bytes` (`text` stays empty).
+DrawsFileText ReadDrawsFileBytes(const QString &path, Lang lang, QByteArray *bytes);
 // The decoding ReadDrawsFile applies to the bytes it read (byte-order mark or Latin-1).
 QString DecodeDrawsBytes(const QByteArray &bytes);
 
@@ -60,6 +62,11 @@ QString DecodeDrawsBytes(const QByteArray &bytes);
 // holding the lines. With maxRows >= 0, stops and returns false as soon as a row beyond maxRows
 // would be added (the table then holds maxRows rows).
 bool ParseDrawsText(const QString &text, iArray2D *table, int maxRows = -1);
+
+// ParseDrawsText of the decoded bytes, read from the bytes themselves: for any content without a
+// UTF-16 byte-order mark (UTF-8, with or without its mark, or 8-bit text) the same table, without
+// a decoded copy. Rows are allocated at their exact size.
+bool ParseDrawsBytes(const QByteArray &bytes, iArray2D *table, int maxRows = -1);
 
 // True when the table is non-empty and satisfies every invariant; otherwise `message` (may be
 // null) gets the first error found (empty when the table is simply empty). A last draw number
@@ -83,7 +90,9 @@ struct LoadResult {
 // Loads and checks the draws of `path` for a K of N lottery (K and N from the file name).
 // A missing file gives FileNotFoundMessage, an unreadable or too large one its error text; both
 // then go on with no lines, so NotLoadedMessage follows.
-LoadResult LoadDrawsFile(const QString &path, int K, int N, Lang lang);
+// Without views (withViews false) the two memo texts are not built: for callers that only need
+// the draws and the messages.
+LoadResult LoadDrawsFile(const QString &path, int K, int N, Lang lang, bool withViews = true);
 
 // The bytes Save writes for these lines: each line in UTF-8 followed by CR LF.
 QByteArray DrawsFileBytes(const QStringList &lines);

@@ -98,8 +98,8 @@ void Shell::Restart()
         LoadResult r = LoadDrawsFile(path, lot.K, lot.N, state_.lang);
         for (const QString &m : r.messages) prompts_.Message(m);
         lot.draws = std::move(r.lottery.draws);
-        state_.memoLines = r.memoLines;
-        state_.memoUpLines = r.memoUpLines;
+        state_.memoLines = std::move(r.memoLines);
+        state_.memoUpLines = std::move(r.memoUpLines);
         state_.drawsValid = r.valid;
     } else {
         lot.draws.clear();
