@@ -15,20 +15,28 @@ cmake --build build-fuzz --target "${targets[@]/#/fuzz_}"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-passed=0
-failed=0
+# The targets run side by side (the suite has finished; CI has two cores), each for its time.
+pids=()
 for t in "${targets[@]}"; do
   mkdir -p "$scratch/$t" "fuzz-artifacts/$t"
   echo "== fuzz_$t for ${seconds} s"
-  if build-fuzz/fuzz/fuzz_$t -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
-       -print_final_stats=1 -artifact_prefix="fuzz-artifacts/$t/" "$scratch/$t" "fuzz/corpus/$t" \
-       > "$scratch/$t.log" 2>&1; then
+  build-fuzz/fuzz/fuzz_$t -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
+      -print_final_stats=1 -artifact_prefix="fuzz-artifacts/$t/" "$scratch/$t" "fuzz/corpus/$t" \
+      > "$scratch/$t.log" 2>&1 &
+  pids+=($!)
+done
+passed=0
+failed=0
+for i in "${!targets[@]}"; do
+  t=${targets[$i]}
+  if wait "${pids[$i]}"; then
     passed=$((passed + 1))
-    tail -n 12 "$scratch/$t.log"
+    echo "== fuzz_$t passed"
+    grep -E '^(Done|stat::)' "$scratch/$t.log" || true
   else
     failed=$((failed + 1))
     tail -n 60 "$scratch/$t.log"
-    echo "fuzz_$t FAILED; the input is in fuzz-artifacts/$t/"
+    echo "== fuzz_$t FAILED; the input is in fuzz-artifacts/$t/"
   fi
 done
 echo "fuzz: $passed passed, $failed failed"
