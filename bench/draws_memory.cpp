@@ -29,7 +29,7 @@ double PeakMb()
     return double(u.ru_maxrss) / 1024.0; // kilobytes on Linux
 }
 
-int Report(const char *what, const QString &file, qint64 ms)
+int PrintPeak(const char *what, const QString &file, qint64 ms)
 {
     const double fileMb = double(QFileInfo(file).size()) / 1e6;
     const double peak = PeakMb() * 1.048576; // MiB -> MB
@@ -106,7 +106,7 @@ int main(int argc, char **argv)
         for (const char *name : {"MemoTirazhi", "MemoTirazhiUp"})
             if (auto *m = form.findChild<QPlainTextEdit *>(QString::fromLatin1(name)))
                 std::printf("  %s: %d lines\n", name, m->document()->blockCount());
-        return Report("window", file, t.elapsed());
+        return PrintPeak("window", file, t.elapsed());
     }
     const QString file = QString::fromLocal8Bit(argv[2]);
     if (mode == "make") return Make(file);
@@ -116,7 +116,7 @@ int main(int argc, char **argv)
         const FileNameLottery name = ReadLotteryFromFileName(file);
         const LoadResult r = LoadDrawsFile(QFileInfo(file).absoluteFilePath(), name.K, name.N, Lang::Eng, false);
         std::printf("  %s, %zu draws\n", r.valid ? "valid" : "invalid", r.lottery.draws.size());
-        return Report("check", file, t.elapsed());
+        return PrintPeak("check", file, t.elapsed());
     }
     std::fprintf(stderr, "unknown mode %s\n", mode.constData());
     return 2;
