@@ -2,6 +2,7 @@
 // of the table (commands.cpp) and prints its report in the chosen format.
 #include "cli/cli.h"
 
+#include "charts/charts.h"
 #include "cli/cli_checks.h"
 #include "cli/commands.h"
 #include "common/arrays.h"
@@ -235,6 +236,11 @@ int RunCli(const QStringList &arguments)
     parser.addOption(availableOpt);
     parser.addOption(setOpt);
     parser.addOption(formatOpt);
+    const QCommandLineOption chartOpt(QStringLiteral("chart"),
+                                      QStringLiteral("Also writes the report's charts into one PNG image "
+                                                     "(no display needed)."),
+                                      QStringLiteral("FILE.png"));
+    parser.addOption(chartOpt);
 
     // The commands' own options, each name registered once (commands may share a name); they
     // are listed under their commands in the help, not among the global options.
@@ -391,5 +397,14 @@ int RunCli(const QStringList &arguments)
     if (outcome.exitCode == CliUsage) return UsageError(outcome.messages.join(QLatin1Char('\n')));
     for (const QString &m : outcome.messages) WriteMessage(m);
     const QString title = name.title + QStringLiteral(" -- ") + commandName;
-    return WriteOutput(Render(outcome.report, format, title), outcome.exitCode);
+    const int status = WriteOutput(Render(outcome.report, format, title), outcome.exitCode);
+    if (status != outcome.exitCode) return status; // the output could not be written
+    if (parser.isSet(chartOpt)) {
+        QString error;
+        if (!WriteChartsImage(outcome.report.Charts(), parser.value(chartOpt), &error)) {
+            WriteMessage(QStringLiteral("%1: %2").arg(parser.value(chartOpt), error));
+            return outcome.exitCode == CliOk ? CliInvalidData : outcome.exitCode;
+        }
+    }
+    return status;
 }

@@ -8,6 +8,8 @@
 #include "analyses/Karnauh.h"
 #include "analyses/SummaBallsTira.h"
 #include "forecast/prognoz_panel.h"
+#include "tools/Calculator.h"
+#include "tools/Dogon.h"
 
 // ---------------------------------------------------------------------------------------------
 // The registry: ONE list of every panel described as data. A unit that adds a panel defines
@@ -28,6 +30,8 @@ const std::vector<const PanelDef *> &AllPanelDefs()
         &KarnauhPanelDef(),    // analyses/Karnauh
         &DifferencePanelDef(), // analyses/Difference
         &PrognozPanelDef(),    // forecast/prognoz_panel
+        &CalculatorPanelDef(), // tools/Calculator
+        &DogonPanelDef(),      // tools/Dogon
     };
     return all;
 }
