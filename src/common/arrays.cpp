@@ -128,7 +128,7 @@ QString FormatIntervals(const std::vector<Interval> &set)
 // outside still accepts nothing instead of reading as empty.
 iArray WithinDomain(const std::vector<Interval> &set, RangeDomain d)
 {
-    const qint64 lo = d.lo, hi = std::max<qint64>(d.hi, d.lo - 1);
+    const qint64 lo = d.lo, hi = std::max<qint64>(d.hi, qint64(d.lo) - 1);
     iArray out;
     bool outside = false;
     qint64 firstOutside = 0;
