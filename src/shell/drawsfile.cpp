@@ -286,6 +286,53 @@ bool ParseDrawsBytes(const QByteArray &bytes, iArray2D *table, int maxRows)
     return endRow();
 }
 
+MemoMeasure MeasureMemoText(const QString &text)
+{
+    MemoMeasure m;
+    const qsizetype n = text.size();
+    const char16_t *p = reinterpret_cast<const char16_t *>(text.constData());
+    bool rowHere = false;   // the current line holds a number the parser keeps
+    bool lineOpen = false;  // the current line has begun (something after the last line end)
+    qsizetype i = 0;
+    while (i < n) {
+        const char16_t c = p[i];
+        if (c == u'\n' || c == u'\r') {
+            if (c == u'\r' && i + 1 < n && p[i + 1] == u'\n') ++i;
+            m.fileBytes += 2;
+            m.rows += rowHere;
+            rowHere = lineOpen = false;
+            ++i;
+            continue;
+        }
+        lineOpen = true;
+        if (c >= u'0' && c <= u'9') {
+            qint64 v = 0;
+            bool tooBig = false;
+            for (; i < n && p[i] >= u'0' && p[i] <= u'9'; ++i) {
+                ++m.fileBytes;
+                if (tooBig) continue;
+                v = v * 10 + (p[i] - u'0');
+                if (v > INT_MAX) tooBig = true;
+            }
+            rowHere = rowHere || !tooBig;
+            continue;
+        }
+        if (c < 0x80) m.fileBytes += 1;
+        else if (c < 0x800) m.fileBytes += 2;
+        else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
+            m.fileBytes += 4;
+            ++i;
+        } else if (QChar::isSurrogate(c)) m.fileBytes += 1; // a stray half: at least one byte
+        else m.fileBytes += 3;
+        ++i;
+    }
+    if (lineOpen) {
+        m.fileBytes += 2;
+        m.rows += rowHere;
+    }
+    return m;
+}
+
 // ---- checking --------------------------------------------------------------------------------
 
 bool CheckDrawsTable(const iArray2D &table, int K, int N, Lang lang, QString *message)

@@ -68,6 +68,15 @@ bool ParseDrawsText(const QString &text, iArray2D *table, int maxRows = -1);
 // a decoded copy. Rows are allocated at their exact size.
 bool ParseDrawsBytes(const QByteArray &bytes, iArray2D *table, int maxRows = -1);
 
+// What saving a memo's text would write, measured without building it: the file's size in bytes
+// (each line in UTF-8 with CR LF; a stray surrogate counted as one byte, so never more than the
+// real size) and the number of rows the load would read from it.
+struct MemoMeasure {
+    qint64 fileBytes = 0;
+    qint64 rows = 0;
+};
+MemoMeasure MeasureMemoText(const QString &text);
+
 // True when the table is non-empty and satisfies every invariant; otherwise `message` (may be
 // null) gets the first error found (empty when the table is simply empty). A last draw number
 // of 2147483647 is refused with the draw-number error of its line, once its balls have passed:

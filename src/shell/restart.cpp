@@ -204,17 +204,22 @@ void Shell::SaveSettings(const QStringList &filterTexts)
 SaveOutcome Shell::SaveDrawsFile(const QString &memoText)
 {
     const Lang lang = state_.lang;
-    const QStringList lines = MemoTextLines(memoText);
     const QString path = ReadSetting(QStringLiteral("Reopen01"));
     // Mended: what Load would refuse for its size is not written (it would leave the next start
-    // with no draws); the memo is kept.
-    iArray2D table;
+    // with no draws); the memo is kept. Measured first, so a huge memo is refused at once.
     QString limitError;
-    const QByteArray bytes = DrawsFileBytes(lines);
-    if (bytes.size() > MaxDrawsFileBytes)
-        limitError = TooLargeMessage(path, bytes.size(), lang);
-    else if (!ParseDrawsText(memoText, &table, MaxDrawsRows))
-        limitError = TooManyRowsMessage(path, lang);
+    const MemoMeasure measure = MeasureMemoText(memoText);
+    if (measure.fileBytes > MaxDrawsFileBytes) limitError = TooLargeMessage(path, measure.fileBytes, lang);
+    else if (measure.rows > MaxDrawsRows) limitError = TooManyRowsMessage(path, lang);
+    iArray2D table;
+    QStringList lines;
+    QByteArray bytes;
+    if (limitError.isEmpty()) {
+        lines = MemoTextLines(memoText);
+        bytes = DrawsFileBytes(lines);
+        if (bytes.size() > MaxDrawsFileBytes) limitError = TooLargeMessage(path, bytes.size(), lang);
+        else if (!ParseDrawsText(memoText, &table, MaxDrawsRows)) limitError = TooManyRowsMessage(path, lang);
+    }
     if (!limitError.isEmpty()) {
         prompts_.Message(DrawsFileMessage(110, lang) + kCR + limitError);
         return SaveOutcome::NotWritten;

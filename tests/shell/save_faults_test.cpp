@@ -1,5 +1,6 @@
 // Save and load under real faults: a full disk, special files behind the draws path, memos the
 // load would refuse, names the system cannot look at, and a settings store that cannot be written.
+#include "common/arrays.h"
 #include "fake_prompts.h"
 #include "shell/drawsfile.h"
 #include "shell/restart.h"
@@ -271,4 +272,16 @@ TEST_F(SaveFaults, StoredNumbersThatAreNoDwordAreRepaired)
     EXPECT_EQ(ReadIntSetting("Filter1", key), 25);
     EXPECT_EQ(ReadIntSetting("Filter2", key), 35);
     EXPECT_EQ(ReadIntSetting("Filter3", key), 40);
+}
+
+TEST(MemoMeasure, AgreesWithWhatSaveWritesAndLoadReads)
+{
+    const QString texts[] = {"", "1 2 3", "1 2 3\n", "1\r\n\r\n2\r3", "\n\n", QString::fromUtf8("Тираж 5\n6 7"),
+                             "x 99999999999\n7 8", "00000000000000000007 1", QString::fromUtf8("\xF0\x9F\x98\x80 1\r\n")};
+    for (const QString &t : texts) {
+        const QStringList lines = Shell::MemoTextLines(t);
+        const MemoMeasure m = MeasureMemoText(t);
+        EXPECT_EQ(m.fileBytes, DrawsFileBytes(lines).size()) << S(t);
+        EXPECT_EQ(m.rows, qint64(ParseLinesToTable(lines).size())) << S(t);
+    }
 }
