@@ -29,8 +29,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(fits == (table.size() <= 2));
     FUZZ_CHECK(limited.size() == std::min<size_t>(table.size(), 2));
 
+    // Read from the bytes themselves (no UTF-16 mark): the same rows as from the decoded text.
+    const bool utf16 = size >= 2 && ((data[0] == 0xFF && data[1] == 0xFE) || (data[0] == 0xFE && data[1] == 0xFF));
+    if (!utf16) {
+        iArray2D fromBytes;
+        FUZZ_CHECK(ParseDrawsBytes(bytes, &fromBytes, MaxDrawsRows));
+        FUZZ_CHECK(fromBytes == table);
+        iArray2D two;
+        FUZZ_CHECK(ParseDrawsBytes(bytes, &two, 2) == (table.size() <= 2));
+        FUZZ_CHECK(two.size() == std::min<size_t>(table.size(), 2));
+    }
+
     const QStringList memo = DrawsMemoLines(table);
     FUZZ_CHECK(memo.size() == qsizetype(table.size()));
+    // Each line: the draw number right-aligned in 5 columns, three blanks, each ball in 4.
+    for (size_t r = 0; r < table.size(); ++r) {
+        QString line = QString::number(table[r][0]).rightJustified(5, QLatin1Char(' ')) + QStringLiteral("   ");
+        for (size_t i = 1; i < table[r].size(); ++i) line += QString::number(table[r][i]).rightJustified(4, QLatin1Char(' '));
+        FUZZ_CHECK(memo[qsizetype(r)] == line);
+    }
     const iArray2D sorted = SortedDrawsTable(table);
     FUZZ_CHECK(DrawsMemoLines(sorted).size() == memo.size());
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace {
 
@@ -52,6 +53,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             total += g.size();
         }
         FUZZ_CHECK(Bounded(total, text.size()));
+    }
+
+    // A consumer's small domain (sums of balls up to N(N+1)/2): the meaning is read whole, at
+    // most one value lies outside the domain, and the text written back reads the same.
+    const RangeDomain domain{0, lottoN * (lottoN + 1) / 2};
+    const auto inDomain = [&](int v) { return v >= domain.lo && v <= domain.hi; };
+    for (bool isControl : {false, true}) {
+        const Edited<iArray> d = isControl ? ParseRangeControl(text, domain) : ParseRangeEdit(text, domain);
+        FUZZ_CHECK(StrictlyAscending(d.value));
+        FUZZ_CHECK(std::count_if(d.value.begin(), d.value.end(), [&](int v) { return !inDomain(v); }) <= 1);
+        const Edited<iArray> again = isControl ? ParseRangeControl(d.text, domain) : ParseRangeEdit(d.text, domain);
+        FUZZ_CHECK(again.value == d.value);
+        FUZZ_CHECK(again.text == d.text);
+        // Where the unbounded reading kept the whole meaning, both agree inside the domain.
+        const Edited<iArray> whole = isControl ? control : edit;
+        if (whole.text == d.text) {
+            iArray a, b;
+            std::copy_if(whole.value.begin(), whole.value.end(), std::back_inserter(a), inDomain);
+            std::copy_if(d.value.begin(), d.value.end(), std::back_inserter(b), inDomain);
+            FUZZ_CHECK(a == b);
+        }
+        const Edited<iArray2D> g = isControl ? ParseRangeGroupsControl(text, domain) : ParseRangeGroupsEdit(text, domain);
+        for (const iArray &row : g.value) FUZZ_CHECK(StrictlyAscending(row));
+        const Edited<iArray2D> g2 = isControl ? ParseRangeGroupsControl(g.text, domain) : ParseRangeGroupsEdit(g.text, domain);
+        FUZZ_CHECK(g2.text == g.text);
     }
 
     const Edited<iArray2D> codes = ParseCodesEdit(text);

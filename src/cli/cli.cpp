@@ -3,6 +3,7 @@
 #include "cli/cli.h"
 
 #include "charts/charts.h"
+#include "cli/cli_checks.h"
 #include "cli/commands.h"
 #include "common/arrays.h"
 #include "common/report.h"
@@ -15,7 +16,9 @@
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -31,11 +34,16 @@ namespace {
 
 const QString kProgram = QStringLiteral("drawmancer-cli");
 
-void Write(FILE *f, const QString &text)
+void Write(FILE *f, const QString &text) { WriteChecked(f, text); }
+
+// The report (or help) on standard output; output that cannot be written is a failure, said on
+// standard error: the status then is 1 whatever the command's own was.
+int WriteOutput(const QString &text, int status)
 {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), f);
-    std::fflush(f);
+    QString why;
+    if (WriteChecked(stdout, text, &why)) return status;
+    Write(stderr, kProgram + QStringLiteral(": cannot write the output: ") + why + QLatin1Char('\n'));
+    return CliOutputFailed;
 }
 
 // A message as the window shows it in a box: the sentences of a composed message (joined by a
@@ -183,8 +191,12 @@ QString CommandsHelp()
     }
     h += QStringLiteral(
         "\nFILE's name gives K and N (5x36.txt, 6 of 45.txt). Messages that the window shows in a\n"
-        "box go to standard error, one sentence a line. Exit status: 0 success, 1 invalid draws\n"
-        "file or file name, 2 usage error.\n");
+        "box go to standard error, one sentence a line.\n"
+        "\nExit status:\n"
+        "  0  success\n"
+        "  1  invalid draws file or file name, or the output could not be written\n"
+        "  2  usage error (also a --draw outside the file's draws)\n"
+        "  3  forecast: refused (too many combinations) or no combination kept\n");
     return h;
 }
 
@@ -253,13 +265,9 @@ int RunCli(const QStringList &arguments)
 
     if (!parser.parse(arguments)) return UsageError(parser.errorText());
     if (parser.isSet(helpOpt)) {
-        Write(stdout, parser.helpText() + CommandsHelp());
-        return CliOk;
+        return WriteOutput(parser.helpText() + CommandsHelp(), CliOk);
     }
-    if (parser.isSet(versionOpt)) {
-        Write(stdout, kProgram + QStringLiteral(" 3.13\n"));
-        return CliOk;
-    }
+    if (parser.isSet(versionOpt)) return WriteOutput(kProgram + QStringLiteral(" 3.13\n"), CliOk);
 
     // ---- everything that can be checked without the file
     const QStringList positional = parser.positionalArguments();
@@ -351,9 +359,10 @@ int RunCli(const QStringList &arguments)
 
     qint64 drawValue = 0;
     if (drawGiven) {
-        bool ok = false;
-        drawValue = drawText.trimmed().toLongLong(&ok);
-        if (!ok) return UsageError(QStringLiteral("--draw takes a whole number, not \"%1\".").arg(drawText));
+        int v = 0; // a number of any length: past the int range it is simply outside the draws
+        if (!ParseIntSaturating(drawText, &v))
+            return UsageError(QStringLiteral("--draw takes a whole number, not \"%1\".").arg(drawText));
+        drawValue = v;
     }
 
     // ---- the file, exactly as the window loads it
@@ -363,7 +372,9 @@ int RunCli(const QStringList &arguments)
         return CliInvalidData;
     }
     // The window keeps the file by its full path and names it so in its messages.
-    const LoadResult load = LoadDrawsFile(QFileInfo(path).absoluteFilePath(), name.K, name.N, lang);
+    // Only `draws` prints a memo view (of an invalid file); the others need none.
+    const LoadResult load = LoadDrawsFile(QFileInfo(path).absoluteFilePath(), name.K, name.N, lang,
+                                          commandName == QLatin1String("draws"));
     for (const QString &m : load.messages) WriteMessage(m);
     if (!load.valid) {
         // The Draws panel still shows an invalid file "In draw order", for correction; `draws`
@@ -371,7 +382,8 @@ int RunCli(const QStringList &arguments)
         if (commandName == QLatin1String("draws") && !cmdOptions.contains(QStringLiteral("sorted"))) {
             Report view;
             view.Load(load.memoLines);
-            Write(stdout, Render(view, format, name.title + QStringLiteral(" -- ") + commandName));
+            return WriteOutput(Render(view, format, name.title + QStringLiteral(" -- ") + commandName),
+                               CliInvalidData);
         }
         return CliInvalidData;
     }
@@ -412,14 +424,23 @@ int RunCli(const QStringList &arguments)
     if (outcome.exitCode == CliUsage) return UsageError(outcome.messages.join(QLatin1Char('\n')));
     for (const QString &m : outcome.messages) WriteMessage(m);
     const QString title = name.title + QStringLiteral(" -- ") + commandName;
+    int status = outcome.exitCode;
     if (format == Format::Text) {
-        // Streamed: a report of hundreds of megabytes is never held twice.
-        WriteRenderedText(outcome.report, [](const char *data, qsizetype size) {
-            std::fwrite(data, 1, size_t(size), stdout);
+        // Streamed: a report of hundreds of megabytes is never held twice. Every write is
+        // checked; output that cannot be written is a failure, said on standard error.
+        bool failed = false;
+        WriteRenderedText(outcome.report, [&failed](const char *data, qsizetype size) {
+            if (!failed && std::fwrite(data, 1, size_t(size), stdout) != size_t(size)) failed = true;
         });
-        std::fflush(stdout);
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) failed = true;
+        if (failed) {
+            Write(stderr, kProgram + QStringLiteral(": cannot write the output: ") +
+                              QString::fromLocal8Bit(std::strerror(errno)) + QLatin1Char('\n'));
+            return CliOutputFailed;
+        }
     } else {
-        Write(stdout, Render(outcome.report, format, title));
+        status = WriteOutput(Render(outcome.report, format, title), outcome.exitCode);
+        if (status != outcome.exitCode) return status; // the output could not be written
     }
     if (parser.isSet(chartOpt)) {
         QString error;
@@ -428,5 +449,5 @@ int RunCli(const QStringList &arguments)
             return outcome.exitCode == CliOk ? CliInvalidData : outcome.exitCode;
         }
     }
-    return outcome.exitCode;
+    return status;
 }

@@ -2,6 +2,7 @@
 #include "cli/commands.h"
 
 #include "cli/cli.h"
+#include "cli/cli_checks.h"
 
 #include "analyses/ChetnieAndSleepy.h"
 #include "analyses/Difference.h"
@@ -98,11 +99,9 @@ std::optional<CommandOutcome> ReadForecastSettings(const CliContext &c, std::uin
     }
     if (c.Flag(QStringLiteral("firstlast-auto"))) {
         const QString text = c.Option(QStringLiteral("firstlast-auto"));
-        const iArray p = ParseNumbers(text);
-        if (p.size() != 3 || std::any_of(p.begin(), p.end(), [](int v) { return v > 100; }))
+        if (!ParseFirstLastAutoOption(text, &percents))
             return CommandUsageError(
                 QStringLiteral("--firstlast-auto takes three percentages 0..100 (\"25,35,40\"), not \"%1\".").arg(text));
-        percents = {p[0], p[1], p[2]};
     } else {
         percents = StartupFirstLastAutoPercents();
     }
@@ -123,6 +122,8 @@ CommandOutcome ForecastCommand(const CliContext &c)
     CommandOutcome o;
     o.report = run.report;
     o.messages = run.messages;
+    // Refused, or nothing kept: the window shows only a message; a script sees its own status.
+    if (o.report.LineCount() == 0) o.exitCode = CliNothingKept;
     return o;
 }
 

@@ -54,7 +54,7 @@ struct CliContext {
 struct CommandOutcome {
     Report report;            // printed on standard output in the chosen format
     QStringList messages;     // printed on standard error; "\r" starts a new line
-    int exitCode = 0;         // 0 success, 1 invalid data, 2 usage error
+    int exitCode = 0;         // 0 success, 1 invalid data, 2 usage error, 3 nothing kept
     CommandOutcome() = default;
     CommandOutcome(Report r) : report(std::move(r)) {} // NOLINT: a command may just return a report
 };

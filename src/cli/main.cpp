@@ -1,5 +1,6 @@
 // drawmancer-cli: prints Drawmancer's reports on a terminal. Runs without a display.
 #include "cli/cli.h"
+#include "cli/cli_checks.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -38,6 +39,7 @@ void QuietRuntimeDirWarning(QtMsgType type, const QMessageLogContext &context, c
 
 int main(int argc, char **argv)
 {
+    GuardStandardDescriptors();
     const bool charts = DrawsCharts(argc, argv);
     const bool picture = PaintsPicture(argc, argv);
     std::unique_ptr<QCoreApplication> app;

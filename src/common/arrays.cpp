@@ -81,6 +81,93 @@ iArray ParseRange(QStringView text, bool isSigned, qint64 &fillBudget)
     return result;
 }
 
+// The meaning of a range text as closed intervals, every fill included however long: sorted,
+// overlapping and adjacent ones merged, so each interval is one maximal run of the set.
+struct Interval {
+    qint64 lo, hi;
+};
+std::vector<Interval> RangeIntervals(QStringView text, bool isSigned)
+{
+    std::vector<Interval> parts;
+    bool havePrev = false;
+    int prevLast = 0;
+    for (QStringView seg : text.split(QLatin1Char('.'))) {
+        if (seg.isEmpty()) continue;
+        const iArray nums = ReadNumbers(seg, isSigned);
+        if (nums.empty()) continue;
+        for (int v : nums) parts.push_back({v, v});
+        if (havePrev) parts.push_back({std::min<qint64>(prevLast, nums.front()), std::max<qint64>(prevLast, nums.front())});
+        havePrev = true;
+        prevLast = nums.back();
+    }
+    std::sort(parts.begin(), parts.end(), [](const Interval &a, const Interval &b) { return a.lo < b.lo; });
+    std::vector<Interval> merged;
+    for (const Interval &iv : parts) {
+        if (!merged.empty() && iv.lo <= merged.back().hi + 1) merged.back().hi = std::max(merged.back().hi, iv.hi);
+        else merged.push_back(iv);
+    }
+    return merged;
+}
+
+// The compact form of the set the intervals hold: the same text FormatRange writes for the
+// filled set, without filling it.
+QString FormatIntervals(const std::vector<Interval> &set)
+{
+    QString s;
+    for (const Interval &iv : set) {
+        s += QLatin1Char(' ') + QString::number(iv.lo);
+        if (iv.hi == iv.lo) continue;
+        s += iv.hi == iv.lo + 1 ? QStringLiteral(" ") : QStringLiteral(" ... ");
+        s += QString::number(iv.hi);
+    }
+    return s;
+}
+
+// The values of the set within the domain, plus, when the set has values outside it, the
+// smallest of those: a value the consumer never meets, so that a field whose every value lies
+// outside still accepts nothing instead of reading as empty.
+iArray WithinDomain(const std::vector<Interval> &set, RangeDomain d)
+{
+    const qint64 lo = d.lo, hi = std::max<qint64>(d.hi, qint64(d.lo) - 1);
+    iArray out;
+    bool outside = false;
+    qint64 firstOutside = 0;
+    for (const Interval &iv : set) {
+        if (iv.lo < lo || iv.hi > hi) {
+            const qint64 v = iv.lo < lo ? iv.lo : std::max(iv.lo, hi + 1);
+            if (!outside || v < firstOutside) firstOutside = v;
+            outside = true;
+        }
+        for (qint64 v = std::max(iv.lo, lo); v <= std::min(iv.hi, hi); ++v) out.push_back(int(v));
+    }
+    if (outside) {
+        out.push_back(int(firstOutside));
+        std::sort(out.begin(), out.end());
+    }
+    return out;
+}
+
+Edited<iArray> ParseDomainRange(const QString &text, bool isSigned, RangeDomain d)
+{
+    const std::vector<Interval> set = RangeIntervals(text, isSigned);
+    return {WithinDomain(set, d), FormatIntervals(set)};
+}
+
+Edited<iArray2D> ParseDomainGroups(const QString &text, bool isSigned, bool dropEmptyTrailing, RangeDomain d)
+{
+    QList<QStringView> parts = QStringView(text).split(QLatin1Char('/'));
+    if (dropEmptyTrailing && parts.size() > 1 && parts.back().trimmed().isEmpty()) parts.removeLast();
+    Edited<iArray2D> r;
+    QStringList texts;
+    for (QStringView p : parts) {
+        const std::vector<Interval> set = RangeIntervals(p, isSigned);
+        r.value.push_back(WithinDomain(set, d));
+        texts << FormatIntervals(set);
+    }
+    r.text = texts.join(QStringLiteral(" / "));
+    return r;
+}
+
 // Splits at '/' (keeping empty parts) and parses every group.
 iArray2D ParseGroups(const QString &text, bool isSigned, bool dropEmptyTrailing, QString *normal)
 {
@@ -445,6 +532,14 @@ Edited<iArray2D> ParseRangeGroupsControl(const QString &text)
     Edited<iArray2D> r;
     r.value = ParseGroups(text, true, true, &r.text);
     return r;
+}
+
+Edited<iArray> ParseRangeEdit(const QString &text, RangeDomain d) { return ParseDomainRange(text, false, d); }
+Edited<iArray> ParseRangeControl(const QString &text, RangeDomain d) { return ParseDomainRange(text, true, d); }
+Edited<iArray2D> ParseRangeGroupsEdit(const QString &text, RangeDomain d) { return ParseDomainGroups(text, false, false, d); }
+Edited<iArray2D> ParseRangeGroupsControl(const QString &text, RangeDomain d)
+{
+    return ParseDomainGroups(text, true, true, d);
 }
 
 Edited<iArray2D> ParseCodesEdit(const QString &text)

@@ -74,6 +74,21 @@ Edited<iArray2D> ParseRangeGroupsEdit(const QString &text);
 Edited<iArray> ParseRangeControl(const QString &text);
 Edited<iArray2D> ParseRangeGroupsControl(const QString &text);
 Edited<iArray2D> ParseCodesEdit(const QString &text);
+// The same edit forms for a consumer that can only use values in [lo, hi] (a sum of balls, a
+// count of balls, a ball): the field's meaning is kept whole, however long its ranges
+// (« 1 .. 2000000000» is every number from 1 to 2000000000), and only the values the consumer
+// can meet are filled in, so nothing is dropped and the memory stays bounded by the domain.
+// When the field holds values outside the domain, the smallest of them is added as well: no
+// value the consumer meets matches it, but a field whose every value lies outside still accepts
+// nothing instead of reading as empty. The text is the compact form of the whole meaning.
+// The domain is meant to be small (hi - lo below RangeFillLimit).
+struct RangeDomain {
+    int lo, hi;
+};
+Edited<iArray> ParseRangeEdit(const QString &text, RangeDomain domain);
+Edited<iArray> ParseRangeControl(const QString &text, RangeDomain domain);
+Edited<iArray2D> ParseRangeGroupsEdit(const QString &text, RangeDomain domain);
+Edited<iArray2D> ParseRangeGroupsControl(const QString &text, RangeDomain domain);
 QString ShowNumbersText(const iArray &a);            // " 1 2 3 "; empty array gives " "
 QString ReverseEditNumbers(const QString &text);     // new field text
 Edited<iArray> GetAvailableNumbers(const QString &fieldText, int lottoN);

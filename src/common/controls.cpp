@@ -29,15 +29,26 @@ const Index &TheIndex()
     return index;
 }
 
-bool ParseIntStrict(const QString &text, int *value)
+bool ParseIntStrict(const QString &text, int *value) { return ParseIntSaturating(text, value); }
+} // namespace
+
+bool ParseIntSaturating(const QString &text, int *value)
 {
-    bool ok = false;
-    const qlonglong v = text.trimmed().toLongLong(&ok);
-    if (!ok) return false;
-    *value = int(std::clamp<qlonglong>(v, INT_MIN, INT_MAX));
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) negative = t[i++] == u'-';
+    if (i == t.size()) return false;
+    qint64 v = 0;
+    for (; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9') return false;
+        if (v <= qint64(INT_MAX) + 1) v = v * 10 + (c - u'0'); // past the int range it only saturates
+    }
+    if (negative) v = -v;
+    *value = int(std::clamp<qint64>(v, INT_MIN, INT_MAX));
     return true;
 }
-} // namespace
 
 const PanelDef *FindPanelDef(const QString &name)
 {

@@ -66,6 +66,11 @@ private:
     QHash<QString, QString> values_;
 };
 
+// A whole number: optional blanks around, an optional sign, then ASCII digits only. A number
+// beyond the int range, however long, saturates to INT_MIN / INT_MAX (as a spin clamps what is
+// typed), so 2^31 and 10^30 are treated alike. False for anything else.
+bool ParseIntSaturating(const QString &text, int *value);
+
 // Checks NAME=VALUE against the panel tables: known control, spin value an integer (clamped
 // into range), check 0/1. Returns an error text, or empty when accepted.
 QString ValidateControlValue(const QString &name, const QString &value);

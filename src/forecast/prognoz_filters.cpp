@@ -50,9 +50,13 @@ QMap<QString, QString> TPrognozFilters::SetFilters(const ControlValues &values, 
     NextTira = nextTira;
     QMap<QString, QString> rewritten;
 
-    auto rangeIfChecked = [&](const char *box, const char *edit, iArray &field) {
+    // Each field is read whole; only the values a combination can meet are filled in: counts of
+    // balls 0..N, balls 0..N, sums 0..N(N+1)/2 (a range of any length keeps its meaning).
+    const int n = qMax(lottoN, 0);
+    const RangeDomain counts{0, n}, balls{0, n}, sums{0, n * (n + 1) / 2};
+    auto rangeIfChecked = [&](const char *box, const char *edit, iArray &field, RangeDomain domain) {
         if (!CheckedOf(values, box)) return;
-        const Edited<iArray> e = ParseRangeEdit(TextOf(values, edit));
+        const Edited<iArray> e = ParseRangeEdit(TextOf(values, edit), domain);
         field = e.value;
         rewritten.insert(QString::fromLatin1(edit), e.text);
     };
@@ -63,12 +67,12 @@ QMap<QString, QString> TPrognozFilters::SetFilters(const ControlValues &values, 
         rewritten.insert(QString::fromLatin1(edit), e.text);
     };
 
-    rangeIfChecked(CheckEven, EditEven, Even);
-    rangeIfChecked(CheckSleepy, EditSleepy, Sleepy);
-    rangeIfChecked(CheckSum, EditSum, SumBalls);
+    rangeIfChecked(CheckEven, EditEven, Even, counts);
+    rangeIfChecked(CheckSleepy, EditSleepy, Sleepy, counts);
+    rangeIfChecked(CheckSum, EditSum, SumBalls, sums);
 
     if (CheckedOf(values, CheckFirstBall)) {
-        const Edited<iArray2D> g = ParseRangeGroupsEdit(TextOf(values, EditFirstBall));
+        const Edited<iArray2D> g = ParseRangeGroupsEdit(TextOf(values, EditFirstBall), balls);
         rewritten.insert(QString::fromLatin1(EditFirstBall), g.text);
         if (!g.value.empty()) FirstBall = g.value[0];
         if (g.value.size() >= 2) LastBall = g.value[1];
@@ -107,12 +111,12 @@ QMap<QString, QString> TPrognozFilters::SetFilters(const ControlValues &values, 
     for (int i = 0; i < 10; ++i) {
         if (CheckedOf(values, AnyRangeCheckName(i).toLatin1().constData())) {
             const QByteArray edit = AnyRangeEditName(i).toLatin1();
-            const Edited<iArray> e = ParseRangeEdit(TextOf(values, edit.constData()));
+            const Edited<iArray> e = ParseRangeEdit(TextOf(values, edit.constData()), balls);
             AnyRange[size_t(i)] = e.value;
             rewritten.insert(AnyRangeEditName(i), e.text);
         }
         const QByteArray win = AnyRangeWinName(i).toLatin1();
-        const Edited<iArray> w = ParseRangeEdit(TextOf(values, win.constData()));
+        const Edited<iArray> w = ParseRangeEdit(TextOf(values, win.constData()), counts);
         AnyRangeWin[size_t(i)] = w.value;
         rewritten.insert(AnyRangeWinName(i), w.text);
     }

@@ -37,6 +37,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 #include <algorithm>
 
 namespace {
@@ -520,8 +521,10 @@ void MainForm::ApplyState()
     for (const auto &[name, value] : s.afterLoadValues)
         if (QWidget *w = Control(name)) SetWidgetValueText(w, value);
     // The Draws panel's memos (filled by LoadDrawsFile).
-    FillMemo(memo_, s.memoLines);
-    FillMemo(memoUp_, s.memoUpLines);
+    // The memos take the texts over: a large file's line lists do not stay beside them, and each
+    // goes as soon as its memo is filled.
+    FillMemo(memo_, std::exchange(shell_.State().memoLines, {}));
+    FillMemo(memoUp_, std::exchange(shell_.State().memoUpLines, {}));
     // 10. The draws map (registered by the draws map unit).
     if (actions_.contains(QStringLiteral("TiraMapRebuild"))) actions_.value(QStringLiteral("TiraMapRebuild"))();
     // 11. "All".

@@ -3,14 +3,19 @@
 #include "shell/drawsfile.h"
 
 #include "common/arrays.h"
+#include "shell/safe_write.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
 #include <bitset>
+#include <cerrno>
 #include <climits>
+#include <cstring>
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -77,6 +82,21 @@ QString FileNameErrorMessage(Lang lang) { return M(105, lang) + CR + M(106, lang
 QString NotLoadedMessage(Lang lang) { return M(107, lang) + CR + M(108, lang); }
 QString NotSavedMessage(Lang lang) { return M(110, lang) + CR + M(111, lang); }
 
+QString TooLargeMessage(const QString &path, qint64 bytes, Lang lang)
+{
+    return Tr(lang, "The file \"%1\" is too large (%2 bytes). A draws file may have at most %3 bytes.",
+              "Файл \"%1\" слишком большой (%2 байт). Файл тиражей может занимать не более %3 байт.")
+        .arg(path, Grouped(bytes), Grouped(MaxDrawsFileBytes));
+}
+
+QString TooManyRowsMessage(const QString &path, Lang lang)
+{
+    return Tr(lang,
+              "The file \"%1\" has more than %2 lines with numbers. A draws file may hold at most %2 draws.",
+              "В файле \"%1\" больше %2 строк с числами. Файл тиражей может содержать не более %2 тиражей.")
+        .arg(path, Grouped(MaxDrawsRows));
+}
+
 // ---- the file name ---------------------------------------------------------------------------
 
 FileNameLottery ReadLotteryFromFileName(const QString &path)
@@ -97,12 +117,51 @@ FileNameLottery ReadLotteryFromFileName(const QString &path)
 
 // ---- reading ---------------------------------------------------------------------------------
 
+bool DrawsPathPresent(const QString &path, QString *why)
+{
+    if (why) why->clear();
+    if (path.isEmpty()) return false;
+#ifdef Q_OS_WIN
+    return QFileInfo::exists(path);
+#else
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0) return true;
+    const int err = errno;
+    if (err == ENOENT || err == ENOTDIR) return false;
+    if (why) *why = QString::fromLocal8Bit(std::strerror(err));
+    return true;
+#endif
+}
+
 DrawsFileText ReadDrawsFile(const QString &path, Lang lang)
+{
+    QByteArray bytes;
+    DrawsFileText r = ReadDrawsFileBytes(path, lang, &bytes);
+    if (r.readable) r.text = DecodeDrawsBytes(bytes);
+    return r;
+}
+
+namespace {
+bool IsUtf16(const QByteArray &bytes)
+{
+    return bytes.size() >= 2 && ((uchar(bytes[0]) == 0xFF && uchar(bytes[1]) == 0xFE) ||
+                                 (uchar(bytes[0]) == 0xFE && uchar(bytes[1]) == 0xFF));
+}
+} // namespace
+
+DrawsFileText ReadDrawsFileBytes(const QString &path, Lang lang, QByteArray *out)
 {
     DrawsFileText r;
     const QFileInfo info(path);
-    r.exists = info.exists();
+    QString why;
+    r.exists = DrawsPathPresent(path, &why);
     if (!r.exists) return r;
+    if (!why.isEmpty()) {
+        // There, but the system will not say what it is: a link loop, a folder on the way that
+        // may not be searched. Its own words, as for any file that cannot be read.
+        r.error = path + QStringLiteral(": ") + why;
+        return r;
+    }
 
     QFile file(path);
     if (info.isDir()) {
@@ -138,14 +197,12 @@ DrawsFileText ReadDrawsFile(const QString &path, Lang lang)
         }
     }
     if (size > MaxDrawsFileBytes || bytes.size() > MaxDrawsFileBytes) {
-        r.error = Tr(lang, "The file \"%1\" is too large (%2 bytes). A draws file may have at most %3 bytes.",
-                     "Файл \"%1\" слишком большой (%2 байт). Файл тиражей может занимать не более %3 байт.")
-                      .arg(path, Grouped(qMax<qint64>(size, bytes.size())), Grouped(MaxDrawsFileBytes));
+        r.error = TooLargeMessage(path, qMax<qint64>(size, bytes.size()), lang);
         return r;
     }
     file.close();
 
-    r.text = DecodeDrawsBytes(bytes);
+    *out = std::move(bytes);
     r.readable = true;
     return r;
 }
@@ -192,6 +249,88 @@ bool ParseDrawsText(const QString &text, iArray2D *table, int maxRows)
         start = end + 1;
     }
     return true;
+}
+
+bool ParseDrawsBytes(const QByteArray &bytes, iArray2D *table, int maxRows)
+{
+    table->clear();
+    const char *p = bytes.constData();
+    const qsizetype n = bytes.size();
+    iArray row;
+    row.reserve(64);
+    const auto endRow = [&]() {
+        if (row.empty()) return true;
+        if (maxRows >= 0 && qsizetype(table->size()) >= maxRows) return false;
+        table->emplace_back(row.begin(), row.end()); // exactly as large as the row
+        row.clear();
+        return true;
+    };
+    qsizetype i = 0;
+    while (i < n) {
+        const char c = p[i];
+        if (c >= '0' && c <= '9') {
+            // A run of digits; one too large for a 32-bit signed integer is skipped.
+            qint64 v = 0;
+            bool tooBig = false;
+            for (; i < n && p[i] >= '0' && p[i] <= '9'; ++i) {
+                if (tooBig) continue;
+                v = v * 10 + (p[i] - '0');
+                if (v > INT_MAX) tooBig = true;
+            }
+            if (!tooBig) row.push_back(int(v));
+            continue;
+        }
+        if ((c == '\n' || c == '\r') && !endRow()) return false;
+        ++i;
+    }
+    return endRow();
+}
+
+MemoMeasure MeasureMemoText(const QString &text)
+{
+    MemoMeasure m;
+    const qsizetype n = text.size();
+    const char16_t *p = reinterpret_cast<const char16_t *>(text.constData());
+    bool rowHere = false;   // the current line holds a number the parser keeps
+    bool lineOpen = false;  // the current line has begun (something after the last line end)
+    qsizetype i = 0;
+    while (i < n) {
+        const char16_t c = p[i];
+        if (c == u'\n' || c == u'\r') {
+            if (c == u'\r' && i + 1 < n && p[i + 1] == u'\n') ++i;
+            m.fileBytes += 2;
+            m.rows += rowHere;
+            rowHere = lineOpen = false;
+            ++i;
+            continue;
+        }
+        lineOpen = true;
+        if (c >= u'0' && c <= u'9') {
+            qint64 v = 0;
+            bool tooBig = false;
+            for (; i < n && p[i] >= u'0' && p[i] <= u'9'; ++i) {
+                ++m.fileBytes;
+                if (tooBig) continue;
+                v = v * 10 + (p[i] - u'0');
+                if (v > INT_MAX) tooBig = true;
+            }
+            rowHere = rowHere || !tooBig;
+            continue;
+        }
+        if (c < 0x80) m.fileBytes += 1;
+        else if (c < 0x800) m.fileBytes += 2;
+        else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
+            m.fileBytes += 4;
+            ++i;
+        } else if (QChar::isSurrogate(c)) m.fileBytes += 1; // a stray half: at least one byte
+        else m.fileBytes += 3;
+        ++i;
+    }
+    if (lineOpen) {
+        m.fileBytes += 2;
+        m.rows += rowHere;
+    }
+    return m;
 }
 
 // ---- checking --------------------------------------------------------------------------------
@@ -245,13 +384,36 @@ QStringList DrawsMemoLines(const iArray2D &table)
 {
     QStringList lines;
     lines.reserve(qsizetype(table.size()));
+    // Each line is written into a string of exactly its length: a large file's views hold a
+    // million lines, and grown strings would carry their spare capacity along.
+    char digits[16];
+    const auto put = [&digits](QChar *&out, qint64 v, int width) {
+        int len = 0;
+        const bool negative = v < 0;
+        quint64 u = negative ? quint64(-v) : quint64(v);
+        do {
+            digits[len++] = char('0' + u % 10);
+            u /= 10;
+        } while (u);
+        if (negative) digits[len++] = '-';
+        for (int pad = width - len; pad > 0; --pad) *out++ = QLatin1Char(' ');
+        while (len) *out++ = QLatin1Char(digits[--len]);
+    };
+    const auto width = [](qint64 v, int min) {
+        int len = v < 0 ? 2 : 1;
+        for (quint64 u = v < 0 ? quint64(-v) : quint64(v); u >= 10; u /= 10) ++len;
+        return std::max(len, min);
+    };
     for (const iArray &row : table) {
         if (row.empty()) continue;
-        QString line = QString::number(row[0]).rightJustified(5, QLatin1Char(' '));
-        line += QLatin1String("   ");
-        for (size_t i = 1; i < row.size(); ++i)
-            line += QString::number(row[i]).rightJustified(4, QLatin1Char(' '));
-        lines.append(line);
+        qsizetype size = width(row[0], 5) + 3;
+        for (size_t i = 1; i < row.size(); ++i) size += width(row[i], 4);
+        QString line(size, Qt::Uninitialized);
+        QChar *out = line.data();
+        put(out, row[0], 5);
+        for (int k = 0; k < 3; ++k) *out++ = QLatin1Char(' ');
+        for (size_t i = 1; i < row.size(); ++i) put(out, row[i], 4);
+        lines.append(std::move(line));
     }
     return lines;
 }
@@ -266,7 +428,7 @@ iArray2D SortedDrawsTable(const iArray2D &table)
 
 // ---- loading ---------------------------------------------------------------------------------
 
-LoadResult LoadDrawsFile(const QString &path, int K, int N, Lang lang)
+LoadResult LoadDrawsFile(const QString &path, int K, int N, Lang lang, bool withViews)
 {
     LoadResult r;
     r.lottery.K = K;
@@ -274,27 +436,32 @@ LoadResult LoadDrawsFile(const QString &path, int K, int N, Lang lang)
 
     iArray2D table;
     {
-        DrawsFileText file = ReadDrawsFile(path, lang);
+        // The bytes are parsed as they are (only ASCII digits and line ends count, and no other
+        // byte of a UTF-8 or 8-bit text is one), without a decoded copy twice their size;
+        // UTF-16 is decoded first.
+        QByteArray bytes;
+        DrawsFileText file = ReadDrawsFileBytes(path, lang, &bytes);
+        bool complete = true;
+        if (file.readable) {
+            if (IsUtf16(bytes)) complete = ParseDrawsText(DecodeDrawsBytes(bytes), &table, MaxDrawsRows);
+            else complete = ParseDrawsBytes(bytes, &table, MaxDrawsRows);
+        }
+        bytes = QByteArray();
         if (!file.exists) {
             r.messages << FileNotFoundMessage(path, lang);
         } else if (!file.readable) {
             r.messages << file.error;
-        } else if (!ParseDrawsText(file.text, &table, MaxDrawsRows)) {
+        } else if (!complete) {
             table.clear();
-            r.messages << Tr(lang,
-                             "The file \"%1\" has more than %2 lines with numbers. A draws file may "
-                             "hold at most %2 draws.",
-                             "В файле \"%1\" больше %2 строк с числами. Файл тиражей может содержать "
-                             "не более %2 тиражей.")
-                              .arg(path, Grouped(MaxDrawsRows));
+            r.messages << TooManyRowsMessage(path, lang);
         }
     }
 
     // The draw-order view is filled before the check, so an invalid file is shown for correction.
-    r.memoLines = DrawsMemoLines(table);
+    if (withViews) r.memoLines = DrawsMemoLines(table);
     QString error;
     if (CheckDrawsTable(table, K, N, lang, &error)) {
-        r.memoUpLines = DrawsMemoLines(SortedDrawsTable(table));
+        if (withViews) r.memoUpLines = DrawsMemoLines(SortedDrawsTable(table));
         r.lottery.draws = std::move(table);
         r.valid = true;
     } else {
@@ -307,33 +474,22 @@ LoadResult LoadDrawsFile(const QString &path, int K, int N, Lang lang)
 
 // ---- saving ----------------------------------------------------------------------------------
 
-bool WriteDrawsLinesAtomic(const QString &path, const QStringList &lines, QString *error)
+QByteArray DrawsFileBytes(const QStringList &lines)
 {
-    const auto fail = [error](const QString &text) {
-        if (error) *error = text;
-        return false;
-    };
-    const QFileInfo info(path);
-    if (info.isDir()) return fail(path + QStringLiteral(": Is a directory"));
-    // A read-only file is left alone, as a direct write to it would fail.
-    if (info.exists() && !info.isWritable()) return fail(path + QStringLiteral(": Permission denied"));
-
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false); // never write in place: the old file must survive
-    if (!file.open(QIODevice::WriteOnly)) return fail(path + QStringLiteral(": ") + file.errorString());
+    qsizetype size = 0;
+    for (const QString &line : lines) size += line.size() + 2;
     QByteArray bytes;
+    bytes.reserve(size);
     for (const QString &line : lines) {
         bytes += line.toUtf8();
         bytes += "\r\n";
     }
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return fail(path + QStringLiteral(": ") + why);
-    }
-    if (!file.commit()) return fail(path + QStringLiteral(": ") + file.errorString());
-    if (error) error->clear();
-    return true;
+    return bytes;
+}
+
+bool WriteDrawsLinesAtomic(const QString &path, const QStringList &lines, QString *error)
+{
+    return WriteFileAtomic(path, DrawsFileBytes(lines), error);
 }
 
 bool ForecastCombinationsAllowed(int K, int N) { return Binomial(K, N) < CombinationsLimit; }

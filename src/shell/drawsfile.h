@@ -23,6 +23,9 @@ QString FileNotFoundMessage(const QString &path, Lang lang);  // 102 + path + 10
 QString FileNameErrorMessage(Lang lang);                       // 105 + CR + 106
 QString NotLoadedMessage(Lang lang);                           // 107 + CR + 108
 QString NotSavedMessage(Lang lang);                            // 110 + CR + 111
+// The refusals of a file beyond the limits, the same for loading and for saving.
+QString TooLargeMessage(const QString &path, qint64 bytes, Lang lang);
+QString TooManyRowsMessage(const QString &path, Lang lang);
 
 struct FileNameLottery {
     int K = 0;         // 0 when fewer than two numbers were found in the name
@@ -32,6 +35,11 @@ struct FileNameLottery {
     QString title;     // "Drawmancer 3.13 -- Lottery \"<baseName>\"" (set whether or not ok)
 };
 FileNameLottery ReadLotteryFromFileName(const QString &path);
+
+// Whether the path names something. A name the system cannot look at (a link loop, a folder on
+// the way without search permission) is there too, with the system's error text in `why`; a
+// missing name or folder is not.
+bool DrawsPathPresent(const QString &path, QString *why = nullptr);
 
 struct DrawsFileText {
     bool exists = false;   // the path names something (a directory counts, and is unreadable)
@@ -44,6 +52,8 @@ struct DrawsFileText {
 // bytes are taken as 8-bit Latin-1 (only the ASCII digits carry meaning). Files above
 // MaxDrawsFileBytes are not read.
 DrawsFileText ReadDrawsFile(const QString &path, Lang lang = Lang::Eng);
+// The same checks and limits, the content left undecoded in `bytes` (`text` stays empty).
+DrawsFileText ReadDrawsFileBytes(const QString &path, Lang lang, QByteArray *bytes);
 // The decoding ReadDrawsFile applies to the bytes it read (byte-order mark or Latin-1).
 QString DecodeDrawsBytes(const QByteArray &bytes);
 
@@ -52,6 +62,20 @@ QString DecodeDrawsBytes(const QByteArray &bytes);
 // holding the lines. With maxRows >= 0, stops and returns false as soon as a row beyond maxRows
 // would be added (the table then holds maxRows rows).
 bool ParseDrawsText(const QString &text, iArray2D *table, int maxRows = -1);
+
+// ParseDrawsText of the decoded bytes, read from the bytes themselves: for any content without a
+// UTF-16 byte-order mark (UTF-8, with or without its mark, or 8-bit text) the same table, without
+// a decoded copy. Rows are allocated at their exact size.
+bool ParseDrawsBytes(const QByteArray &bytes, iArray2D *table, int maxRows = -1);
+
+// What saving a memo's text would write, measured without building it: the file's size in bytes
+// (each line in UTF-8 with CR LF; a stray surrogate counted as one byte, so never more than the
+// real size) and the number of rows the load would read from it.
+struct MemoMeasure {
+    qint64 fileBytes = 0;
+    qint64 rows = 0;
+};
+MemoMeasure MeasureMemoText(const QString &text);
 
 // True when the table is non-empty and satisfies every invariant; otherwise `message` (may be
 // null) gets the first error found (empty when the table is simply empty). A last draw number
@@ -75,12 +99,17 @@ struct LoadResult {
 // Loads and checks the draws of `path` for a K of N lottery (K and N from the file name).
 // A missing file gives FileNotFoundMessage, an unreadable or too large one its error text; both
 // then go on with no lines, so NotLoadedMessage follows.
-LoadResult LoadDrawsFile(const QString &path, int K, int N, Lang lang);
+// Without views (withViews false) the two memo texts are not built: for callers that only need
+// the draws and the messages.
+LoadResult LoadDrawsFile(const QString &path, int K, int N, Lang lang, bool withViews = true);
 
-// Writes lines with CR LF line ends (every line, the last included) atomically: a temporary file
-// in the same folder, then a rename over the target. Returns false and the system's error text
-// on failure; the existing file is then untouched. An existing file that is not writable is not
-// replaced.
+// The bytes Save writes for these lines: each line in UTF-8 followed by CR LF.
+QByteArray DrawsFileBytes(const QStringList &lines);
+// Writes lines with CR LF line ends (every line, the last included) atomically and checked
+// (WriteFileAtomic of shell/safe_write.h): a temporary file in the target's folder, flushed to the
+// disk, then renamed over the target. Symbolic links are followed; only a regular file or a new
+// name is written. Returns false and "PATH: the system's error text" on failure; the existing
+// file is then untouched.
 bool WriteDrawsLinesAtomic(const QString &path, const QStringList &lines, QString *error);
 
 // Forecast "Combinations"/"Past matches" enabled: C(N, K) below CombinationsLimit.

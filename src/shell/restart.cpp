@@ -4,6 +4,7 @@
 #include "common/arrays.h"
 #include "shell/drawsfile.h"
 #include "shell/reports.h"
+#include "shell/safe_write.h"
 #include "shell/settings.h"
 
 #include <QFileInfo>
@@ -65,11 +66,13 @@ void Shell::Restart()
         state_.languageCode = ReadSetting(QStringLiteral("Language"));
     }
     state_.lang = LangFromCode(state_.languageCode);
+    ReportSettingsStoreProblem();
     // 4. The draws file of slot 1.
     QString path = ReadSetting(QStringLiteral("Reopen01"));
     const QFileInfo info(path);
     const QString given = std::exchange(pendingOpen_, QString());
-    if (given.isEmpty() && !path.isEmpty() && info.exists() && !info.isDir()) {
+    // A name the system cannot look at (a link loop ...) counts as there: the load then says why.
+    if (given.isEmpty() && DrawsPathPresent(path) && !info.isDir()) {
         ReadLotteryFromFileName(path);
     } else {
         QString name = given;
@@ -82,6 +85,7 @@ void Shell::Restart()
             path = ReadSetting(QStringLiteral("Reopen01"));
             if (state_.reopenCaptions.size() < 4) state_.reopenCaptions = ReopenCaptionsFromStore();
             state_.reopenCaptions[0] = QStringLiteral("1: ") + path;
+            ReportSettingsStoreProblem();
             ReadLotteryFromFileName(name);
         }
         // Cancelled: LottoK and LottoN keep their values, Path keeps what was read.
@@ -94,8 +98,8 @@ void Shell::Restart()
         LoadResult r = LoadDrawsFile(path, lot.K, lot.N, state_.lang);
         for (const QString &m : r.messages) prompts_.Message(m);
         lot.draws = std::move(r.lottery.draws);
-        state_.memoLines = r.memoLines;
-        state_.memoUpLines = r.memoUpLines;
+        state_.memoLines = std::move(r.memoLines);
+        state_.memoUpLines = std::move(r.memoUpLines);
         state_.drawsValid = r.valid;
     } else {
         lot.draws.clear();
@@ -115,6 +119,16 @@ void Shell::Restart()
     // 11. The "All" button of the available numbers.
     state_.availableText = ResetAvailableNumbersText(lot.N);
     // 12. menuTirazhi: the window shows the Draws panel.
+}
+
+void Shell::ReportSettingsStoreProblem()
+{
+    // Values the store refused still hold for this run (settings.h); say so once, with the place.
+    const QString problem = TakeSettingsStoreProblem();
+    if (problem.isEmpty()) return;
+    prompts_.Message(Tr(state_.lang, "The settings cannot be stored (%1). They apply until the program ends.",
+                        "Настройки не удаётся сохранить (%1). Они действуют до закрытия программы.")
+                         .arg(problem));
 }
 
 void Shell::SetUpAfterLoad()
@@ -190,9 +204,27 @@ void Shell::SaveSettings(const QStringList &filterTexts)
 SaveOutcome Shell::SaveDrawsFile(const QString &memoText)
 {
     const Lang lang = state_.lang;
-    const QStringList lines = MemoTextLines(memoText);
+    const QString path = ReadSetting(QStringLiteral("Reopen01"));
+    // Mended: what Load would refuse for its size is not written (it would leave the next start
+    // with no draws); the memo is kept. Measured first, so a huge memo is refused at once.
+    QString limitError;
+    const MemoMeasure measure = MeasureMemoText(memoText);
+    if (measure.fileBytes > MaxDrawsFileBytes) limitError = TooLargeMessage(path, measure.fileBytes, lang);
+    else if (measure.rows > MaxDrawsRows) limitError = TooManyRowsMessage(path, lang);
+    iArray2D table;
+    QStringList lines;
+    QByteArray bytes;
+    if (limitError.isEmpty()) {
+        lines = MemoTextLines(memoText);
+        bytes = DrawsFileBytes(lines);
+        if (bytes.size() > MaxDrawsFileBytes) limitError = TooLargeMessage(path, bytes.size(), lang);
+        else if (!ParseDrawsText(memoText, &table, MaxDrawsRows)) limitError = TooManyRowsMessage(path, lang);
+    }
+    if (!limitError.isEmpty()) {
+        prompts_.Message(DrawsFileMessage(110, lang) + kCR + limitError);
+        return SaveOutcome::NotWritten;
+    }
     // 1-2. Validate.
-    const iArray2D table = ParseLinesToTable(lines);
     QString error;
     if (!CheckDrawsTable(table, state_.lottery.K, state_.lottery.N, lang, &error)) {
         if (!error.isEmpty()) prompts_.Message(error);
@@ -202,10 +234,10 @@ SaveOutcome Shell::SaveDrawsFile(const QString &memoText)
         prompts_.Message(DrawsFileMessage(110, lang) + kCR + DrawsFileMessage(111, lang));
         return SaveOutcome::Invalid;
     }
-    // 3. Write the memo's lines as they stand to the slot-1 file.
-    const QString path = ReadSetting(QStringLiteral("Reopen01"));
+    // 3. Write the memo's lines as they stand to the slot-1 file: checked, flushed to the disk
+    // and renamed over it, only over a regular file (or a new name).
     QString writeError;
-    bool written = !path.isEmpty() && WriteDrawsLinesAtomic(path, lines, &writeError);
+    bool written = !path.isEmpty() && WriteFileAtomic(path, bytes, &writeError);
     if (path.isEmpty() && writeError.isEmpty())
         writeError = Tr(lang, "No draws file is selected.", "Файл тиражей не выбран.");
     // 4. Fallback: the save dialog (slot 1 is not changed).
@@ -213,7 +245,7 @@ SaveOutcome Shell::SaveDrawsFile(const QString &memoText)
         const QString other = prompts_.SaveFileName(lang);
         if (!other.isEmpty()) {
             QString otherError;
-            written = WriteDrawsLinesAtomic(other, lines, &otherError);
+            written = WriteFileAtomic(other, bytes, &otherError);
             if (!written) writeError = otherError;
         }
     }

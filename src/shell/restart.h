@@ -103,6 +103,7 @@ public:
 private:
     void ReadLotteryFromFileName(const QString &path);
     void SetUpAfterLoad();
+    void ReportSettingsStoreProblem();
 
     Prompts &prompts_;
     ShellState state_;

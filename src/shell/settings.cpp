@@ -3,13 +3,24 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
 #include <QSettings>
+#include <QVariant>
+#include <climits>
 #include <memory>
+#include <utility>
 
 namespace {
 QMutex overrideMutex;
 QString overridePath; // guarded by overrideMutex
+
+// Values the store refused to keep (its file cannot be written): they still hold for the rest of
+// the run, so the program works on; the first refusal is reported once.
+QMutex unsavedMutex;
+QHash<QString, QVariant> unsaved; // key path -> value, guarded by unsavedMutex
+QString storeProblem;             // why the store refused, until taken
+bool storeProblemReported = false;
 
 std::unique_ptr<QSettings> OpenStore()
 {
@@ -42,42 +53,79 @@ QString KeyPath(const QString &name, const QString &subKey)
     const QString g = GroupPath(subKey);
     return g.isEmpty() ? name : g + QLatin1Char('/') + name;
 }
+
+// Why the store's file cannot be written, in the system's words where it has them.
+QString StoreWriteError(const QSettings &s)
+{
+    const QString file = s.fileName();
+    const QFileInfo info(file);
+    if (info.isDir()) return file + QStringLiteral(": Is a directory");
+    QFile probe(file); // opening for appending changes nothing that is there
+    if (!probe.open(QIODevice::Append)) return file + QStringLiteral(": ") + probe.errorString();
+    return file + QStringLiteral(": ") +
+           (s.status() == QSettings::FormatError ? QStringLiteral("The file is not a settings file")
+                                                 : QStringLiteral("Cannot be written"));
+}
+
+// Stores key=value and reports whether the store kept it; a refused value is kept for the run.
+bool Store(const QString &key, const QVariant &value)
+{
+    const auto s = OpenStore();
+    s->setValue(key, value);
+    s->sync();
+    QMutexLocker lock(&unsavedMutex);
+    if (s->status() == QSettings::NoError) {
+        unsaved.remove(key);
+        return true;
+    }
+    unsaved.insert(key, value);
+    if (storeProblem.isEmpty() && !storeProblemReported) storeProblem = StoreWriteError(*s);
+    return false;
+}
+
+QVariant Value(const QString &key)
+{
+    {
+        QMutexLocker lock(&unsavedMutex);
+        const auto it = unsaved.constFind(key);
+        if (it != unsaved.constEnd()) return *it;
+    }
+    return OpenStore()->value(key);
+}
 } // namespace
 
 QString ReadSetting(const QString &name, const QString &subKey)
 {
-    const auto s = OpenStore();
-    const QVariant v = s->value(KeyPath(name, subKey));
+    const QVariant v = Value(KeyPath(name, subKey));
     if (!v.isValid()) return QString();
     // An INI file edited by hand may hold a text with commas unquoted, which reads as a list.
     if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QStringLiteral(", "));
     return v.toString();
 }
 
-void WriteSetting(const QString &name, const QString &value, const QString &subKey)
+bool WriteSetting(const QString &name, const QString &value, const QString &subKey)
 {
-    const auto s = OpenStore();
-    s->setValue(KeyPath(name, subKey), value);
-    s->sync();
+    return Store(KeyPath(name, subKey), value);
 }
 
 int ReadIntSetting(const QString &name, const QString &subKey)
 {
-    const auto s = OpenStore();
-    const QVariant v = s->value(KeyPath(name, subKey));
+    const QVariant v = Value(KeyPath(name, subKey));
     if (!v.isValid()) return 0;
     bool ok = false;
     const qlonglong n = v.toString().trimmed().toLongLong(&ok);
     if (!ok) return 0;
-    // A DWORD read back as a 32-bit signed integer.
+    // A DWORD read back as a 32-bit signed integer: 0..4294967295 (what a DWORD holds) or, as
+    // written by this program, -2147483648..-1. Anything else is no DWORD and reads as 0 (like
+    // a value that is not a number), so that InitSettings repairs it instead of keeping only
+    // its low 32 bits.
+    if (n < qlonglong(INT_MIN) || n > qlonglong(UINT_MAX)) return 0;
     return int(quint32(quint64(n) & 0xFFFFFFFFu));
 }
 
-void WriteIntSetting(const QString &name, int value, const QString &subKey)
+bool WriteIntSetting(const QString &name, int value, const QString &subKey)
 {
-    const auto s = OpenStore();
-    s->setValue(KeyPath(name, subKey), value);
-    s->sync();
+    return Store(KeyPath(name, subKey), value);
 }
 
 int FirstLastAutoDefault(int n)
@@ -107,8 +155,22 @@ void InitSettings()
 
 void UseSettingsFile(const QString &iniPath)
 {
-    QMutexLocker lock(&overrideMutex);
-    overridePath = iniPath;
+    {
+        QMutexLocker lock(&overrideMutex);
+        overridePath = iniPath;
+    }
+    QMutexLocker lock(&unsavedMutex);
+    unsaved.clear();
+    storeProblem.clear();
+    storeProblemReported = false;
+}
+
+QString TakeSettingsStoreProblem()
+{
+    QMutexLocker lock(&unsavedMutex);
+    if (storeProblem.isEmpty()) return QString();
+    storeProblemReported = true;
+    return std::exchange(storeProblem, QString());
 }
 
 QString SettingsLocation()

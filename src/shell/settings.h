@@ -11,9 +11,16 @@
 // subKey: "" for the root, otherwise a path such as "Settings\FirstLastAuto" (backslashes or
 // slashes; a trailing backslash makes no difference).
 QString ReadSetting(const QString &name, const QString &subKey = QString());
-void WriteSetting(const QString &name, const QString &value, const QString &subKey = QString());
+// The writes return false when the store could not keep the value (its file cannot be written):
+// the value then still reads back for the rest of the run, and TakeSettingsStoreProblem says why.
+bool WriteSetting(const QString &name, const QString &value, const QString &subKey = QString());
+// A stored value that is not a number or does not fit a DWORD (0..4294967295; negative values
+// down to -2147483648 as this program writes them) reads as 0, like a missing one.
 int ReadIntSetting(const QString &name, const QString &subKey = QString());
-void WriteIntSetting(const QString &name, int value, const QString &subKey = QString());
+bool WriteIntSetting(const QString &name, int value, const QString &subKey = QString());
+// Why the store refused a value ("PATH: the system's error text"), the first time only: empty
+// once taken, and when every write succeeded.
+QString TakeSettingsStoreProblem();
 
 // Creates the root key when missing and repairs Filter1..3 of "Settings\FirstLastAuto"
 // (values <= 0 or > 100 become 25, 35, 40).

@@ -385,9 +385,10 @@ TEST(PrognozCli, SeededForecastRepeatsAndEqualsTheCoreReport)
 
 TEST(PrognozCli, MessagesAndUsageErrors)
 {
-    // Fewer available numbers than K: message 109 on standard error, nothing printed.
+    // Fewer available numbers than K: message 109 on standard error, nothing printed, and the
+    // status of a forecast that kept nothing.
     const CliResult few = RunForecastCli({"--available", "1 2 3", FcrPath("5x20.txt"), "forecast", "--seed", "1"});
-    EXPECT_EQ(few.code, 0);
+    EXPECT_EQ(few.code, 3);
     EXPECT_EQ(few.out, "");
     EXPECT_TRUE(few.err.startsWith("No forecast was made or no combinations for the marked filters.\n"));
 
