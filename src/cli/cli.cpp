@@ -428,14 +428,18 @@ int RunCli(const QStringList &arguments)
     if (format == Format::Text) {
         // Streamed: a report of hundreds of megabytes is never held twice. Every write is
         // checked; output that cannot be written is a failure, said on standard error.
-        bool failed = false;
-        WriteRenderedText(outcome.report, [&failed](const char *data, qsizetype size) {
-            if (!failed && std::fwrite(data, 1, size_t(size), stdout) != size_t(size)) failed = true;
-        });
-        if (std::fflush(stdout) != 0 || std::ferror(stdout)) failed = true;
+        QString why;
+        bool failed = !WriteChecked(stdout, QString(), &why); // a standard output closed at start
+        if (!failed) {
+            errno = 0;
+            WriteRenderedText(outcome.report, [&failed](const char *data, qsizetype size) {
+                if (!failed && std::fwrite(data, 1, size_t(size), stdout) != size_t(size)) failed = true;
+            });
+            if (std::fflush(stdout) != 0 || std::ferror(stdout)) failed = true;
+            if (failed) why = QString::fromLocal8Bit(std::strerror(errno ? errno : EIO));
+        }
         if (failed) {
-            Write(stderr, kProgram + QStringLiteral(": cannot write the output: ") +
-                              QString::fromLocal8Bit(std::strerror(errno)) + QLatin1Char('\n'));
+            Write(stderr, kProgram + QStringLiteral(": cannot write the output: ") + why + QLatin1Char('\n'));
             return CliOutputFailed;
         }
     } else {

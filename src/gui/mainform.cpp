@@ -1,4 +1,5 @@
 // frmMain: menu, panels, layout and dispatch.
+#include "gui/manualaction.h"
 #include "gui/mainform.h"
 
 #include "common/arrays.h"
@@ -170,6 +171,8 @@ MainForm::MainForm(Prompts *prompts, QWidget *parent)
     central_->setObjectName(QStringLiteral("frmMainClient"));
     setCentralWidget(central_);
     BuildMenu();
+    if (auto *help = menuBar()->findChild<QMenu *>(QStringLiteral("menuHelp")))
+        manual_ = new ManualAction(help, this, [this](const QString &text) { shell_.Ask().Message(text); });
     BuildPanels();
     RegisterShellActions();
     auto *forecast = new ForecastController(*this); // the forecast buttons; a child of the window
@@ -550,6 +553,7 @@ void MainForm::ApplyLanguage()
             a->setText(EscapeAmpersands(MenuCaption(item, lang)));
         }
     }
+    if (manual_) manual_->Relabel(lang);
     for (const CaptionRow &row : LanguageTable()) {
         QWidget *w = Control(QString::fromLatin1(row.control));
         if (!w) continue;

@@ -19,6 +19,7 @@ class QPushButton;
 class QSpinBox;
 class QLineEdit;
 class ReportView;
+class ManualAction;
 
 class MainForm : public QMainWindow {
     Q_OBJECT
@@ -116,6 +117,7 @@ private:
     QHash<QString, QAction *> menuActions_;
     QHash<QString, Action> actions_;
     ReportView *resultView_ = nullptr;
+    ManualAction *manual_ = nullptr; // Help > Manual (F1)
     QSpinBox *seNextTira_ = nullptr;
     QLineEdit *poleSharyEnable_ = nullptr;
     QPlainTextEdit *memo_ = nullptr;
