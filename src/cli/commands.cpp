@@ -8,14 +8,19 @@
 #include "analyses/Karnauh.h"
 #include "analyses/SummaBallsTira.h"
 #include "common/arrays.h"
+#include "forecast/bonus_table.h"
+#include "forecast/filters_history.h"
 #include "forecast/prognoz_report.h"
 #include "forecast/prognoz_sources.h"
+#include "tools/random_numbers.h"
+#include "tools/random_pool.h"
 #include "shell/drawsfile.h"
 #include "shell/reports.h"
 #include "shell/firstlast_settings.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 CommandOutcome CommandUsageError(const QString &message)
 {
@@ -67,38 +72,71 @@ std::vector<CliOptionDef> KarnauhCliOptions(bool table)
     return o;
 }
 
+// --seed N: the value of the first reseed of the run (each later reseed takes the next value).
+// False (with a usage error in `error`) when the text is not a number 0..4294967295.
+bool ParseSeed(const CliContext &c, std::optional<std::uint32_t> *seed, CommandOutcome *error)
+{
+    seed->reset();
+    if (!c.Flag(QStringLiteral("seed"))) return true;
+    bool ok = false;
+    const qint64 v = c.Option(QStringLiteral("seed")).trimmed().toLongLong(&ok);
+    if (!ok || v < 0 || v > qint64(UINT32_MAX)) {
+        *error = CommandUsageError(
+            QStringLiteral("--seed takes a whole number 0..4294967295, not \"%1\".").arg(c.Option(QStringLiteral("seed"))));
+        return false;
+    }
+    *seed = std::uint32_t(v);
+    return true;
+}
+
+// The First/Last Auto percentages of --firstlast-auto, or those the window holds after its start
+// sequence; and the refusal of both first/last boxes at once, which the window cannot reach.
+bool ParseFilterPanel(const CliContext &c, FirstLastAutoPercents *percents, CommandOutcome *error)
+{
+    if (c.Flag(QStringLiteral("firstlast-auto"))) {
+        const QString text = c.Option(QStringLiteral("firstlast-auto"));
+        const iArray p = ParseNumbers(text);
+        if (p.size() != 3 || std::any_of(p.begin(), p.end(), [](int v) { return v > 100; })) {
+            *error = CommandUsageError(
+                QStringLiteral("--firstlast-auto takes three percentages 0..100 (\"25,35,40\"), not \"%1\".").arg(text));
+            return false;
+        }
+        *percents = {p[0], p[1], p[2]};
+    } else {
+        *percents = StartupFirstLastAutoPercents();
+    }
+    if (c.values.Bool(QStringLiteral("checkFilterFirstBall")) && c.values.Bool(QStringLiteral("checkFilterFirstLastAuto"))) {
+        *error = CommandUsageError(QStringLiteral("checkFilterFirstBall and checkFilterFirstLastAuto exclude each other; "
+                                                  "set only one of them."));
+        return false;
+    }
+    return true;
+}
+
 // `forecast`: "New" then "Show" as the window runs them; prints what the results view shows at
 // the end. The choice is drawn with --seed, or seeded from the clock as the window does.
 CommandOutcome ForecastCommand(const CliContext &c)
 {
-    std::uint32_t seed = Lcg32::ClockSeed();
-    if (c.Flag(QStringLiteral("seed"))) {
-        bool ok = false;
-        const qint64 v = c.Option(QStringLiteral("seed")).trimmed().toLongLong(&ok);
-        if (!ok || v < 0 || v > qint64(UINT32_MAX))
-            return CommandUsageError(
-                QStringLiteral("--seed takes a whole number 0..4294967295, not \"%1\".").arg(c.Option(QStringLiteral("seed"))));
-        seed = std::uint32_t(v);
-    }
+    CommandOutcome error;
+    std::optional<std::uint32_t> given;
     FirstLastAutoPercents percents;
-    if (c.Flag(QStringLiteral("firstlast-auto"))) {
-        const QString text = c.Option(QStringLiteral("firstlast-auto"));
-        const iArray p = ParseNumbers(text);
-        if (p.size() != 3 || std::any_of(p.begin(), p.end(), [](int v) { return v > 100; }))
-            return CommandUsageError(
-                QStringLiteral("--firstlast-auto takes three percentages 0..100 (\"25,35,40\"), not \"%1\".").arg(text));
-        percents = {p[0], p[1], p[2]};
-    } else {
-        percents = StartupFirstLastAutoPercents();
-    }
-    if (c.values.Bool(QStringLiteral("checkFilterFirstBall")) && c.values.Bool(QStringLiteral("checkFilterFirstLastAuto")))
-        return CommandUsageError(QStringLiteral("checkFilterFirstBall and checkFilterFirstLastAuto exclude each other; "
-                                                "set only one of them."));
+    if (!ParseSeed(c, &given, &error) || !ParseFilterPanel(c, &percents, &error)) return error;
+    const std::uint32_t seed = given ? *given : Lcg32::ClockSeed();
     const PrognozRunOutput run = RunPrognoz(c.lottery, c.lang, c.draw, c.available, c.values, percents, seed);
     CommandOutcome o;
     o.report = run.report;
     o.messages = run.messages;
     return o;
+}
+
+// `filters-history`: "Show" of the filters history with the forecast panel's controls.
+CommandOutcome FiltersHistoryRun(const CliContext &c)
+{
+    CommandOutcome error;
+    FirstLastAutoPercents percents;
+    if (!ParseFilterPanel(c, &percents, &error)) return error;
+    FiltersHistoryOutput h = FiltersHistoryReport(c.lottery, c.lang, c.draw, c.values, percents);
+    return h.report ? *h.report : Report();
 }
 
 std::vector<CommandDef> BuildCommands()
@@ -173,7 +211,38 @@ std::vector<CommandDef> BuildCommands()
                       .helpEng = "The First/Last Auto percentages (default: the stored ones)."}},
          .run = ForecastCommand},
     };
+    // The bonus table, the filters history and the random generators.
+    const CliOptionDef seedOption{.name = "seed", .valueName = "S",
+                                  .helpEng = "Seed of the first reseed of the random generator; the k-th reseed of the run "
+                                             "takes S + k (default: from the clock)."};
+    const std::vector<CommandDef> toolRows = {
+        {.name = BonusTableCommand,
+         .helpEng = "The bonus table for the next draw (Russian only): the bonus of every even and consecutive count "
+                    "and the Karnauh pairs, as \"Print\" of the tests panel shows it.",
+         .report = BonusTableCommand},
+        {.name = FiltersHistoryCommand,
+         .helpEng = "The filters history: the switched-on filters of PanelPrognoz replayed on each of the "
+                    "seFiltersHistory draws before the next draw, \".\" where the real draw passed, \"x\" where not.",
+         .panels = {"PanelPrognoz"},
+         .options = {{.name = "history", .valueName = "H", .helpEng = "History depth (1..9999).",
+                      .control = "seFiltersHistory"},
+                     {.name = "firstlast-auto", .valueName = "P1,P2,P3",
+                      .helpEng = "The First/Last Auto percentages (default: the stored ones)."}},
+         .run = FiltersHistoryRun},
+        {.name = RandomGeneratorCommand,
+         .helpEng = "The random number generator: a pool of random rows of the available numbers, its win "
+                    "statistic against the next draw, its deviation and its rows.",
+         .options = {{.name = "range", .valueName = "R", .helpEng = "Numbers per row (4..25).", .control = "seRNGRangeSize"},
+                     {.name = "pool", .valueName = "P", .helpEng = "Rows (1..9999).", .control = "seRNGPoolSize"},
+                     seedOption},
+         .report = RandomGeneratorCommand},
+        {.name = Even5x36Command,
+         .helpEng = "\"Go!\" of the 5 of 36 even panel: its headings (it creates no rows).",
+         .options = {seedOption},
+         .report = Even5x36Command},
+    };
     std::vector<CommandDef> all = rows;
+    all.insert(all.end(), toolRows.begin(), toolRows.end());
     // A report's command reads the panels of its report.
     for (CommandDef &c : all)
         if (*c.report && c.panels.empty())
@@ -208,7 +277,11 @@ CommandOutcome RunCommand(const CommandDef &command, const CliContext &c)
     if (command.run) return command.run(c);
     const ReportDef *def = FindReport(QLatin1String(command.report));
     if (!def) return CommandUsageError(QStringLiteral("command %1 has no report.").arg(QLatin1String(command.name)));
-    const AnalysisInput in{c.lottery, c.lang, c.draw, c.available, c.values, {}};
+    CommandOutcome error;
+    std::optional<std::uint32_t> seed;
+    if (!ParseSeed(c, &seed, &error)) return error;
+    AnalysisInput in{c.lottery, c.lang, c.draw, c.available, c.values, {}};
+    if (seed) in.reseed = SeedSequence(*seed); // the k-th reseed of the run takes seed + k
     const AnalysisOutput out = def->fn(in);
     CommandOutcome o;
     o.report = out.report; // a report that keeps the window's view prints nothing

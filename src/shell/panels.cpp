@@ -7,7 +7,9 @@
 #include "analyses/HotCold.h"
 #include "analyses/Karnauh.h"
 #include "analyses/SummaBallsTira.h"
+#include "forecast/filters_history.h"
 #include "forecast/prognoz_panel.h"
+#include "tools/random_pool.h"
 
 // ---------------------------------------------------------------------------------------------
 // The registry: ONE list of every panel described as data. A unit that adds a panel defines
@@ -28,6 +30,9 @@ const std::vector<const PanelDef *> &AllPanelDefs()
         &KarnauhPanelDef(),    // analyses/Karnauh
         &DifferencePanelDef(), // analyses/Difference
         &PrognozPanelDef(),    // forecast/prognoz_panel
+        &FiltersHistoryPanelDef(),        // forecast/filters_history
+        &RandomNumberGeneratorPanelDef(), // tools/random_pool
+        &Even5x36PanelDef(),              // tools/random_pool
     };
     return all;
 }

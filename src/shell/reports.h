@@ -14,6 +14,7 @@
 #include "shell/panels.h"
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct AnalysisInput {
     iArray available;
     const ControlValues &controls;
     ProgressFn progress = {};
+    // The seeds of a report that draws random numbers, one call per reseed; empty = the
+    // high-resolution clock, as the window does (drawmancer-cli --seed N gives N, N + 1, ...).
+    std::function<std::uint32_t()> reseed = {};
 };
 
 // What a report gives back. A function returning a plain Report converts implicitly.
