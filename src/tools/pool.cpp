@@ -79,10 +79,16 @@ void TPool::PrintPool(Report &r, const iArray &balls, Lang lang) const
     r.Add(known ? PadRight(3 * RangeSize + 10, Tr(lang, "   ##       Pool:     ", "   ##       Пул:      ")) +
                       Tr(lang, "        Bonus    Win", "        Бонус    Win")
                 : QString());
+    iArray hits;
     for (size_t i = 0; i < Ranges.size(); ++i) {
         const TSmartRange &e = Ranges[i];
         const QString numbers = FormatNumbers(3, e.Range);
-        QString line = FormatInt(5, qint64(i) + 1) + QStringLiteral("     ") + numbers + QStringLiteral("        ");
+        QString line;
+        line.reserve(numbers.size() + 32);
+        line += FormatInt(5, qint64(i) + 1);
+        line += QStringLiteral("     ");
+        line += numbers;
+        line += QStringLiteral("        ");
         const QString bonus = FormatInt(5, e.BonusTotal) + QStringLiteral("  ");
         switch (PrintPoolType) {
         case 0: line += bonus + FormatInt(5, e.Win); break;
@@ -95,7 +101,11 @@ void TPool::PrintPool(Report &r, const iArray &balls, Lang lang) const
         default: break;
         }
         const int at = r.Add(line);
-        r.HighlightNumbers(balls, at, 10, numbers, HlStyle::Hit);
+        // Only the balls the row holds can be found in its numbers.
+        hits.clear();
+        for (int b : balls)
+            if (InArray(b, e.Range)) hits.push_back(b);
+        r.HighlightNumbers(hits, at, 10, numbers, HlStyle::Hit);
     }
 }
 
