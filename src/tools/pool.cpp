@@ -73,7 +73,7 @@ void TPool::SortByBonus(bool up)
     Synchronize(true);
 }
 
-void TPool::PrintPool(Report &r, const iArray &balls, Lang lang) const
+bool TPool::PrintPool(Report &r, const iArray &balls, Lang lang, const ProgressFn &progress) const
 {
     const bool known = PrintPoolType >= 0 && PrintPoolType <= 2;
     r.Add(known ? PadRight(3 * RangeSize + 10, Tr(lang, "   ##       Pool:     ", "   ##       Пул:      ")) +
@@ -81,6 +81,7 @@ void TPool::PrintPool(Report &r, const iArray &balls, Lang lang) const
                 : QString());
     iArray hits;
     for (size_t i = 0; i < Ranges.size(); ++i) {
+        if (progress && i % 1024 == 1023 && !progress(qint64(i), qint64(Ranges.size()))) return false;
         const TSmartRange &e = Ranges[i];
         const QString numbers = FormatNumbers(3, e.Range);
         QString line;
@@ -107,6 +108,7 @@ void TPool::PrintPool(Report &r, const iArray &balls, Lang lang) const
             if (InArray(b, e.Range)) hits.push_back(b);
         r.HighlightNumbers(hits, at, 10, numbers, HlStyle::Hit);
     }
+    return true;
 }
 
 double TPool::Deviation(int lottoN) const { return PoolBalanceRatio(PoolTable, lottoN); }
