@@ -66,6 +66,14 @@ protected:
         return names;
     }
     QString Shown() const { return form->ResultView()->PlainText(); }
+    // With DRAWMANCER_SNAPSHOT_DIR set, a picture of the menu, the panels and the report's start.
+    void Snapshot(const QString &name) const
+    {
+        const QString out = qEnvironmentVariable("DRAWMANCER_SNAPSHOT_DIR");
+        if (out.isEmpty()) return;
+        QCoreApplication::processEvents();
+        form->grab(QRect(0, 0, form->width(), 560)).save(out + "/" + name + ".png");
+    }
     QString Cli(const QStringList &args) const
     {
         QProcess p;
@@ -81,6 +89,8 @@ protected:
 
 TEST_F(ToolsWindow, RandomGeneratorsOpenFromTheirMenusAndRunFromGo)
 {
+    form->showNormal();
+    form->resize(1280, 900);
     Trigger("menuRandomNumberGenerator");
     EXPECT_EQ(VisiblePanels(), Panels({"PanelMain", "PanelRandomNumberGenerator", "PanelShowResult"}));
     EXPECT_EQ(form->AnalysisMode(), 0);
@@ -99,6 +109,7 @@ TEST_F(ToolsWindow, RandomGeneratorsOpenFromTheirMenusAndRunFromGo)
         RandomGeneratorReport(lottery, Lang::Eng, kDraw, AllNumbers(36), {7, 40}, SeedSequence(5));
     ASSERT_TRUE(core);
     EXPECT_EQ(Shown().toStdString(), ViewText(*core).toStdString());
+    Snapshot("PanelRandomNumberGenerator");
     EXPECT_EQ(Cli({"--set", "seRNGRangeSize=7", "--set", "seRNGPoolSize=40", "--seed", "5", file, "rng"}),
               core->Text());
     // A second "Go!" with the same fixed seed draws the same pool; from the clock it differs.
@@ -115,6 +126,7 @@ TEST_F(ToolsWindow, RandomGeneratorsOpenFromTheirMenusAndRunFromGo)
     Click("btnEven5x36RNG");
     const Report even = Even5x36Report(lottery, kDraw, AllNumbers(36), {});
     EXPECT_EQ(Shown(), ViewText(even));
+    Snapshot("PanelEven5x36");
     EXPECT_EQ(Cli({file, "even5x36"}), even.Text());
 }
 
@@ -122,6 +134,8 @@ TEST_F(ToolsWindow, RandomGeneratorsOpenFromTheirMenusAndRunFromGo)
 // the forecast panel's filters; the filter texts are written back in their normal form.
 TEST_F(ToolsWindow, FiltersHistoryFromTheForecastPanelAndFromItsMenu)
 {
+    form->showNormal();
+    form->resize(1280, 900);
     Trigger("menuPrognozCombi");
     form->SetAnalysisMode(7);
     Set("checkFilterEven", "1");
@@ -144,6 +158,7 @@ TEST_F(ToolsWindow, FiltersHistoryFromTheForecastPanelAndFromItsMenu)
     ASSERT_TRUE(core.report);
     EXPECT_EQ(core.report->LineCount(), 7);
     EXPECT_EQ(Shown().toStdString(), ViewText(*core.report).toStdString());
+    Snapshot("FiltersHistoryFromPanelPrognoz");
     EXPECT_EQ(Cli({"--set", "checkFilterEven=1", "--set", "poleFilterChetnie= 1 .. 3", "--set", "checkFilterHotCold=1",
                    "--set", "checkFilterFirstLastAuto=1", "--set", "checkKarnauhAutoFilter2=1", file,
                    "filters-history", "--history", "75", "--firstlast-auto",
@@ -155,6 +170,7 @@ TEST_F(ToolsWindow, FiltersHistoryFromTheForecastPanelAndFromItsMenu)
     EXPECT_TRUE(Shown().isEmpty());
     Click("btnShowFiltersHistory");
     EXPECT_EQ(Shown(), ViewText(*core.report));
+    Snapshot("PanelFiltersHistory");
     EXPECT_EQ(form->AnalysisMode(), 0);
 }
 
