@@ -10,6 +10,8 @@
 #include "forecast/filters_history.h"
 #include "forecast/prognoz_panel.h"
 #include "tools/random_pool.h"
+#include "tools/Calculator.h"
+#include "tools/Dogon.h"
 
 // ---------------------------------------------------------------------------------------------
 // The registry: ONE list of every panel described as data. A unit that adds a panel defines
@@ -33,6 +35,8 @@ const std::vector<const PanelDef *> &AllPanelDefs()
         &FiltersHistoryPanelDef(),        // forecast/filters_history
         &RandomNumberGeneratorPanelDef(), // tools/random_pool
         &Even5x36PanelDef(),              // tools/random_pool
+        &CalculatorPanelDef(), // tools/Calculator
+        &DogonPanelDef(),      // tools/Dogon
     };
     return all;
 }

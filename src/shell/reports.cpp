@@ -13,6 +13,7 @@
 #include "shell/firstlast_settings.h"
 #include "shell/settings.h"
 #include "tools/random_pool.h"
+#include "tools/Dogon.h"
 
 namespace {
 // The Karnauh table or its Win.Total history; a cancelled run keeps the view.
@@ -103,6 +104,15 @@ const std::vector<ReportDef> &AllReports()
         {Even5x36Command, -1, {"PanelEven5x36"}, "Even for 5x36", "Четные для 5х36",
          [](const AnalysisInput &in) -> AnalysisOutput {
              return Even5x36Report(in.lottery, in.draw, in.available, Even5x36Options::FromValues(in.controls));
+         }},
+        // The martingale table (btnDogonStart); the command line calls it `martingale`.
+        {DogonCommand, -1, {"PanelDogon"}, "Martingale strategy", "Догон",
+         [](const AnalysisInput &in) -> AnalysisOutput {
+             MartingaleOutput m = MartingaleTable(in.controls, in.lang);
+             AnalysisOutput out(std::move(m.report));
+             out.rewrite = std::move(m.rewrite);
+             out.messages = std::move(m.messages);
+             return out;
          }},
     };
     return all;
