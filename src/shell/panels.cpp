@@ -3,8 +3,11 @@
 
 #include "analyses/ChetnieAndSleepy.h"
 #include "analyses/Difference.h"
+#include "analyses/DrawsMap.h"
 #include "analyses/FirstLastBall.h"
 #include "analyses/HotCold.h"
+#include "analyses/Intervals.h"
+#include "analyses/Kadry.h"
 #include "analyses/Karnauh.h"
 #include "analyses/SummaBallsTira.h"
 #include "forecast/filters_history.h"
@@ -37,6 +40,9 @@ const std::vector<const PanelDef *> &AllPanelDefs()
         &Even5x36PanelDef(),              // tools/random_pool
         &CalculatorPanelDef(), // tools/Calculator
         &DogonPanelDef(),      // tools/Dogon
+        &IntervalsPanelDef(),  // analyses/Intervals
+        &KadryPanelDef(),      // analyses/Kadry
+        &TiraMapPanelDef(),    // analyses/DrawsMap (the option of the draws map)
     };
     return all;
 }
