@@ -17,6 +17,8 @@
 #include "analyses/Skips.h"
 #include "analyses/SummaBallsTira.h"
 #include "common/arrays.h"
+#include "forecast/bonus_table.h"
+#include "forecast/filters_history.h"
 #include "forecast/prognoz_report.h"
 #include "forecast/prognoz_sources.h"
 #include "picture/drawsmap_paint.h"
@@ -27,6 +29,8 @@
 #include "shell/office/office_export.h"
 #include "tools/Calculator.h"
 #include "tools/Dogon.h"
+#include "tools/random_numbers.h"
+#include "tools/random_pool.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -109,6 +113,35 @@ std::optional<CommandOutcome> ReadForecastSettings(const CliContext &c, std::uin
         return CommandUsageError(QStringLiteral("checkFilterFirstBall and checkFilterFirstLastAuto exclude each other; "
                                                 "set only one of them."));
     return std::nullopt;
+}
+
+// --seed N for the reports that draw random numbers: the value of the first reseed of the run
+// (each later reseed takes the next value). False (with a usage error in `error`) when the text
+// is not a number 0..4294967295.
+bool ParseSeed(const CliContext &c, std::optional<std::uint32_t> *seed, CommandOutcome *error)
+{
+    seed->reset();
+    if (!c.Flag(QStringLiteral("seed"))) return true;
+    bool ok = false;
+    const qint64 v = c.Option(QStringLiteral("seed")).trimmed().toLongLong(&ok);
+    if (!ok || v < 0 || v > qint64(UINT32_MAX)) {
+        *error = CommandUsageError(
+            QStringLiteral("--seed takes a whole number 0..4294967295, not \"%1\".").arg(c.Option(QStringLiteral("seed"))));
+        return false;
+    }
+    *seed = std::uint32_t(v);
+    return true;
+}
+
+// `filters-history`: "Show" of the filters history with the forecast panel's controls and the
+// First/Last Auto percentages read as `forecast` reads them.
+CommandOutcome FiltersHistoryRun(const CliContext &c)
+{
+    std::uint32_t seed = 0;
+    FirstLastAutoPercents percents;
+    if (auto error = ReadForecastSettings(c, seed, percents)) return *error;
+    FiltersHistoryOutput h = FiltersHistoryReport(c.lottery, c.lang, c.draw, c.values, percents);
+    return h.report ? *h.report : Report();
 }
 
 // `forecast`: "New" then "Show" as the window runs them; prints what the results view shows at
@@ -369,7 +402,38 @@ std::vector<CommandDef> BuildCommands()
          .run = MartingaleCommand,
          .report = DogonCommand},
     };
+    // The bonus table, the filters history and the random generators.
+    const CliOptionDef seedOption{.name = "seed", .valueName = "S",
+                                  .helpEng = "Seed of the first reseed of the random generator; the k-th reseed of the run "
+                                             "takes S + k (default: from the clock)."};
+    const std::vector<CommandDef> toolRows = {
+        {.name = BonusTableCommand,
+         .helpEng = "The bonus table for the next draw (Russian only): the bonus of every even and consecutive count "
+                    "and the Karnauh pairs, as \"Print\" of the tests panel shows it.",
+         .report = BonusTableCommand},
+        {.name = FiltersHistoryCommand,
+         .helpEng = "The filters history: the switched-on filters of PanelPrognoz replayed on each of the "
+                    "seFiltersHistory draws before the next draw, \".\" where the real draw passed, \"x\" where not.",
+         .panels = {"PanelPrognoz"},
+         .options = {{.name = "history", .valueName = "H", .helpEng = "History depth (1..9999).",
+                      .control = "seFiltersHistory"},
+                     {.name = "firstlast-auto", .valueName = "P1,P2,P3",
+                      .helpEng = "The First/Last Auto percentages (default: the stored ones)."}},
+         .run = FiltersHistoryRun},
+        {.name = RandomGeneratorCommand,
+         .helpEng = "The random number generator: a pool of random rows of the available numbers, its win "
+                    "statistic against the next draw, its deviation and its rows.",
+         .options = {{.name = "range", .valueName = "R", .helpEng = "Numbers per row (4..25).", .control = "seRNGRangeSize"},
+                     {.name = "pool", .valueName = "P", .helpEng = "Rows (1..9999).", .control = "seRNGPoolSize"},
+                     seedOption},
+         .report = RandomGeneratorCommand},
+        {.name = Even5x36Command,
+         .helpEng = "\"Go!\" of the 5 of 36 even panel: its headings (it creates no rows).",
+         .options = {seedOption},
+         .report = Even5x36Command},
+    };
     std::vector<CommandDef> all = rows;
+    all.insert(all.end(), toolRows.begin(), toolRows.end());
     // A report's command reads the panels of its report.
     for (CommandDef &c : all)
         if (*c.report && c.panels.empty())
@@ -404,14 +468,13 @@ CommandOutcome RunCommand(const CommandDef &command, const CliContext &c)
     if (command.run) return command.run(c);
     const ReportDef *def = FindReport(QLatin1String(command.report));
     if (!def) return CommandUsageError(QStringLiteral("command %1 has no report.").arg(QLatin1String(command.name)));
+    CommandOutcome error;
+    std::optional<std::uint32_t> seed;
+    if (!ParseSeed(c, &seed, &error)) return error;
     AnalysisInput in{c.lottery, c.lang, c.draw, c.available, c.values, {}};
-    if (c.Flag(QStringLiteral("seed"))) {
-        bool ok = false;
-        const qint64 v = c.Option(QStringLiteral("seed")).trimmed().toLongLong(&ok);
-        if (!ok || v < 0 || v > qint64(UINT32_MAX))
-            return CommandUsageError(
-                QStringLiteral("--seed takes a whole number 0..4294967295, not \"%1\".").arg(c.Option(QStringLiteral("seed"))));
-        in.seed = std::uint32_t(v);
+    if (seed) {
+        in.seed = *seed;                  // reports that count their own reseeds from it
+        in.reseed = SeedSequence(*seed); // the k-th reseed of the run takes seed + k
     }
     const AnalysisOutput out = def->fn(in);
     CommandOutcome o;

@@ -120,6 +120,8 @@ QString ValidateControlValue(const QString &name, const QString &value)
     case CtlKind::Radio:
         if (value.trimmed() != QLatin1String("0") && value.trimmed() != QLatin1String("1"))
             return QStringLiteral("%1 takes 0 or 1, not \"%2\"").arg(name, value);
+        if (c->disabled && value.trimmed() == QLatin1String("1"))
+            return QStringLiteral("%1 is disabled and cannot be selected").arg(name);
         return QString();
     case CtlKind::Combo: {
         const int count = int(ComboItems(*c, Lang::Eng).size());

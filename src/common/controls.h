@@ -27,6 +27,8 @@ struct ControlDef {
     const char *group = "";    // radio group name
     bool sameRow = false;      // placed on the row of the previous control (a label before or
                                // after a spin, two buttons side by side)
+    bool disabled = false;     // shown disabled: the user cannot change or click it (and the
+                               // command line refuses to check it)
 };
 // A spin with min == max == 0 has its range set at run time (seNextTira): no clamping.
 

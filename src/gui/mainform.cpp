@@ -14,6 +14,7 @@
 #include "shell/dispatch.h"
 #include "shell/language.h"
 #include "shell/panels.h"
+#include "tools/random_numbers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -808,11 +809,12 @@ void MainForm::RunReport(const ReportDef &def)
     }
     const ControlValues values = CurrentValues();
     const int draw = seNextTira_->value();
+    const std::function<std::uint32_t()> reseed = reportSeed_ ? SeedSequence(*reportSeed_) : nullptr;
     AnalysisOutput out;
     if (def.longWork) {
         QWidget *panel = def.panels.empty() ? nullptr : Panel(QString::fromLatin1(def.panels.front()));
         const bool done = RunLongWork(panel, Tr(s.lang, def.eng, def.rus), [&](const ProgressFn &progress) {
-            const AnalysisInput in{s.lottery, s.lang, draw, available.value, values, progress};
+            const AnalysisInput in{s.lottery, s.lang, draw, available.value, values, progress, reseed};
             out = def.fn(in);
         });
         if (!done) {
@@ -821,7 +823,7 @@ void MainForm::RunReport(const ReportDef &def)
             return;
         }
     } else {
-        const AnalysisInput in{s.lottery, s.lang, draw, available.value, values, {}};
+        const AnalysisInput in{s.lottery, s.lang, draw, available.value, values, {}, reseed};
         out = def.fn(in);
     }
     ShowOutput(out);

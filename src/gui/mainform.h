@@ -8,8 +8,10 @@
 #include <QHash>
 #include <QPointer>
 #include <QMainWindow>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QGroupBox;
@@ -67,6 +69,9 @@ public:
     // written back into poleSharyEnable), control values.
     ControlValues CurrentValues() const;
     void RunReport(const ReportDef &def);
+    // Reports that draw random numbers reseed from the clock; with a fixed seed S the k-th
+    // reseed of each run takes S + k, as drawmancer-cli --seed S (tests compare the two).
+    void SetReportSeed(std::optional<std::uint32_t> seed) { reportSeed_ = seed; }
     void ShowOutput(const AnalysisOutput &out);
     BusyState &Busy() { return busy_; }
     void SetBusy(QWidget *panel, bool busy) { busy_.SetBusy(panel, busy); }
@@ -110,6 +115,7 @@ private:
     bool cancelRequested_ = false;
     QString startFile_;
     int appliedRestarts_ = 0;
+    std::optional<std::uint32_t> reportSeed_;
 
     QWidget *central_ = nullptr;
     QHash<QString, QWidget *> panels_;

@@ -151,6 +151,7 @@ QWidget *MakeControl(const ControlDef &c, QWidget *parent, QHash<QString, QButto
         break;
     }
     w->setObjectName(name);
+    if (c.disabled) w->setEnabled(false);
     return w;
 }
 } // namespace

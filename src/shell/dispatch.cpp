@@ -130,9 +130,10 @@ const std::vector<ButtonCommand> &ButtonTable()
         {"btnGoTest", "PanelTest", KeepMode, "test"},
         {"btnTestPrintBonusTable", "PanelTest", KeepMode, "bonus-table"},
         {"btnBasesRecognize", "PanelUpload", KeepMode, "BasesRecognize"},
+        // The filters history panel's "Show" runs the history of the forecast panel's filters.
+        {"btnShowFiltersHistory", "PanelFiltersHistory", 0, "filters-history"},
         // Inert buttons: a click does nothing.
         {"btnBasesUpload", "PanelUpload"},
-        {"btnShowFiltersHistory", "PanelFiltersHistory"},
         {"btnNetSave", "PanelNeuralNet"},
         {"btnNetLoad", "PanelNeuralNet"},
         {"btnNetEducation", "PanelNeuralNet"},
@@ -148,7 +149,7 @@ const std::vector<ButtonCommand> &ButtonTable()
         {"BitBtn4", ""},
         {"BitBtn5", ""},
         {"BitBtn6", ""},
-        {"btnGenerateBalancedTira", "PanelRandomNumberGenerator"},
+        {"btnGenerateBalancedTira", "PanelEven5x36"},
         {"btnImprintsFrequency", ""},
         {"btnImprintsPoolCreate", ""},
         {"btnIntervalsAnalysys", "PanelIntervals"},

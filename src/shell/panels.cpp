@@ -13,7 +13,9 @@
 #include "analyses/Repeats.h"
 #include "analyses/Skips.h"
 #include "analyses/SummaBallsTira.h"
+#include "forecast/filters_history.h"
 #include "forecast/prognoz_panel.h"
+#include "tools/random_pool.h"
 #include "tools/Calculator.h"
 #include "tools/Dogon.h"
 
@@ -40,6 +42,9 @@ const std::vector<const PanelDef *> &AllPanelDefs()
         &SkipsPanelDef(),      // analyses/Skips
         &KenoPanelDef(),       // analyses/Keno
         &TreblePanelDef(),     // analyses/Skips (the Forecast button)
+        &FiltersHistoryPanelDef(),        // forecast/filters_history
+        &RandomNumberGeneratorPanelDef(), // tools/random_pool
+        &Even5x36PanelDef(),              // tools/random_pool
         &CalculatorPanelDef(), // tools/Calculator
         &DogonPanelDef(),      // tools/Dogon
         &IntervalsPanelDef(),  // analyses/Intervals

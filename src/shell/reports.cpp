@@ -13,8 +13,12 @@
 #include "analyses/Skips.h"
 #include "analyses/SummaBallsTira.h"
 #include "common/arrays.h"
+#include "forecast/bonus_table.h"
+#include "forecast/filters_history.h"
+#include "shell/firstlast_settings.h"
 #include "shell/intervals_store.h"
 #include "shell/settings.h"
+#include "tools/random_pool.h"
 #include "tools/Dogon.h"
 
 namespace {
@@ -25,6 +29,29 @@ AnalysisOutput KarnauhOutput(const AnalysisInput &in, bool history)
     o.available = in.available;
     std::optional<Report> r = history ? KarnauhHistoryReportTask(in.lottery, in.lang, in.draw, o, in.progress)
                                       : KarnauhReportTask(in.lottery, in.lang, in.draw, o, in.progress);
+    AnalysisOutput out;
+    if (r) out.report = std::move(*r);
+    else out.keepView = true;
+    return out;
+}
+
+// ---- the bonus table, the filters history and the random generators
+AnalysisOutput FiltersHistoryOutputOf(const AnalysisInput &in)
+{
+    FiltersHistoryOutput h = FiltersHistoryReport(in.lottery, in.lang, in.draw, in.controls,
+                                                  ReadFirstLastAutoPercents(), in.progress);
+    AnalysisOutput out;
+    for (auto it = h.rewritten.constBegin(); it != h.rewritten.constEnd(); ++it) out.rewrite.push_back({it.key(), it.value()});
+    if (h.report) out.report = std::move(*h.report);
+    else out.keepView = true;
+    return out;
+}
+
+AnalysisOutput RandomGeneratorOutput(const AnalysisInput &in)
+{
+    std::optional<Report> r = RandomGeneratorReport(in.lottery, in.lang, in.draw, in.available,
+                                                    RandomGeneratorOptions::FromValues(in.controls), in.reseed,
+                                                    in.progress);
     AnalysisOutput out;
     if (r) out.report = std::move(*r);
     else out.keepView = true;
@@ -178,6 +205,17 @@ const std::vector<ReportDef> &AllReports()
              return OptionalOutput([&] { return KenoRepeatsReport(in.lottery, in.lang, in.draw, KenoOptionsOf(in), in.progress); });
          },
          true},
+        // Bonus table, filters history, random generators.
+        {BonusTableCommand, -1, {}, "Bonus Table", "Таблица Бонусов",
+         [](const AnalysisInput &in) -> AnalysisOutput { return BonusTableReport(in.lottery, in.draw); }},
+        {FiltersHistoryCommand, -1, {"PanelPrognoz"}, "Filters History", "История Фильтров",
+         FiltersHistoryOutputOf, true},
+        {RandomGeneratorCommand, -1, {"PanelRandomNumberGenerator"}, "Random Number Generator",
+         "Генератор Случайных Чисел", RandomGeneratorOutput, true},
+        {Even5x36Command, -1, {"PanelEven5x36"}, "Even for 5x36", "Четные для 5х36",
+         [](const AnalysisInput &in) -> AnalysisOutput {
+             return Even5x36Report(in.lottery, in.draw, in.available, Even5x36Options::FromValues(in.controls));
+         }},
         // The martingale table (btnDogonStart); the command line calls it `martingale`.
         {DogonCommand, -1, {"PanelDogon"}, "Martingale strategy", "Догон",
          [](const AnalysisInput &in) -> AnalysisOutput {

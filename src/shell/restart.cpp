@@ -146,7 +146,9 @@ void Shell::SetUpAfterLoad()
     state_.spinMax.clear();
     state_.spinMax.push_back({QStringLiteral("sePositionsNumber"), lot.K});
     state_.afterLoadValues = StartControlValues(lot);
-    // 8. MainBonusTable and the other steps registered by later units.
+    // 8. MainBonusTable, then the other steps registered by later units.
+    state_.mainBonusTable = std::make_shared<TBonusTable>();
+    state_.mainBonusTable->SetNext(lot, state_.nextValue);
     for (auto &step : onSetUpAfterLoad) step(state_);
 }
 

@@ -5,10 +5,12 @@
 // the resulting ShellState into its widgets; tests implement them with a scripted fake.
 #include "common/lottery.h"
 #include "common/types.h"
+#include "forecast/bonus_table.h"
 #include "shell/panels.h"
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // User prompts. Every call is modal and returns when the user has answered.
@@ -52,6 +54,9 @@ struct ShellState {
     // runs), sePositionsNumber (and its maximum in spinMax), editInterval01..12 (interval set 0).
     std::vector<std::pair<QString, QString>> afterLoadValues;
     std::vector<std::pair<QString, int>> spinMax;
+    // MainBonusTable: made anew by every Restart (SetUpAfterLoad) and set to the next draw of
+    // that moment; the pools score their rows with it.
+    std::shared_ptr<TBonusTable> mainBonusTable;
     // AnalysisMode of the window's dispatch: survives Restart.
     int analysisMode = 0;
     // A refused file name ends the program: nothing of the start sequence runs after it.
