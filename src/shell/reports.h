@@ -30,12 +30,12 @@ struct AnalysisInput {
     iArray available;
     const ControlValues &controls;
     ProgressFn progress = {};
-    // The seed of the random selection of reports that draw random numbers (--seed): the k-th
-    // reseed of one run takes seed + k; without it, the high-resolution clock.
-    std::optional<std::uint32_t> seed = {};
     // The seeds of a report that draws random numbers, one call per reseed; empty = the
     // high-resolution clock, as the window does (drawmancer-cli --seed N gives N, N + 1, ...).
     std::function<std::uint32_t()> reseed = {};
+    // The seed of the random selection of reports that draw random numbers (--seed): the k-th
+    // reseed of one run takes seed + k; without it, the high-resolution clock.
+    std::optional<std::uint32_t> seed = {};
 };
 
 // What a report gives back. A function returning a plain Report converts implicitly.
