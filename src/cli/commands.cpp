@@ -1,6 +1,8 @@
 // The command table of drawmancer-cli. See commands.h for how to add a command: one row below.
 #include "cli/commands.h"
 
+#include "cli/network_commands.h"
+
 #include "analyses/ChetnieAndSleepy.h"
 #include "analyses/Difference.h"
 #include "analyses/DrawsMap.h"
@@ -220,6 +222,8 @@ std::vector<CommandDef> BuildCommands()
          .run = ForecastCommand},
     };
     std::vector<CommandDef> all = rows;
+    // The neural network and past matches (network_commands.cpp).
+    for (const CommandDef &c : NetworkCommands()) all.push_back(c);
     // A report's command reads the panels of its report.
     for (CommandDef &c : all)
         if (*c.report && c.panels.empty())

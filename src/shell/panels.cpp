@@ -10,7 +10,9 @@
 #include "analyses/Kadry.h"
 #include "analyses/Karnauh.h"
 #include "analyses/SummaBallsTira.h"
+#include "forecast/past_matches.h"
 #include "forecast/prognoz_panel.h"
+#include "tools/neuralnet.h"
 
 // ---------------------------------------------------------------------------------------------
 // The registry: ONE list of every panel described as data. A unit that adds a panel defines
@@ -34,6 +36,8 @@ const std::vector<const PanelDef *> &AllPanelDefs()
         &IntervalsPanelDef(),  // analyses/Intervals
         &KadryPanelDef(),      // analyses/Kadry
         &TiraMapPanelDef(),    // analyses/DrawsMap (the option of the draws map)
+        &PastMatchesPanelDef(), // forecast/past_matches
+        &NeuralNetPanelDef(),   // tools/neuralnet
     };
     return all;
 }
