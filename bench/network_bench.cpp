@@ -5,16 +5,21 @@
 //  - the largest settings (25 x 20 frames, 20 hidden layers of 1,000 neurons): the longest gap
 //    between two progress calls while training, i.e. the longest the window can stall;
 //  - "Показать" of past matches on 1,000,000 random 6-of-49 tickets with W = 1,000.
-//   network_bench
+//   network_bench [nn|largest|past]   (all three by default)
 #include "bench_data.h"
 #include "forecast/past_matches.h"
 #include "tools/neuralnet.h"
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <random>
+#include <string>
 
 namespace {
+// Processor time of the process (every thread), for a machine shared with other work.
+double CpuSeconds() { return double(std::clock()) / CLOCKS_PER_SEC; }
+
 double Seconds(std::chrono::steady_clock::time_point t0)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -42,22 +47,25 @@ Lottery Load6of49()
 }
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    const std::string only = argc > 1 ? argv[1] : "";
+    auto run = [&](const char *part) { return only.empty() || only == part; };
     int failed = 0;
-    {
+    if (run("nn")) {
         const Lottery keno = LoadKeno(1);
         const NeuralNetOptions o; // the defaults
         TNeuralNetOld net;
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = CpuSeconds();
         const std::optional<Report> r = NetForecast(net, keno, keno.nextDrawMax, o, 1);
-        const double s = Seconds(t0);
+        const double s = Seconds(t0), cpu = CpuSeconds() - c0;
         const auto set = BuildTrainingSet(keno, keno.nextDrawMax, o.okno, o.kadrWidth, o.kadrHeight, o.kadrMass);
-        std::printf("nn forecast, defaults, 20 of 80: %zu examples x %d epochs, %lld weights: %.3f s%s\n", set.size(),
-                    o.epochs, (long long)net.WeightCount(), s, r && s < 1.0 ? "" : "  OVER 1 s");
+        std::printf("nn forecast, defaults, 20 of 80: %zu examples x %d epochs, %lld weights: %.3f s (%.3f s CPU)%s\n",
+                    set.size(), o.epochs, (long long)net.WeightCount(), s, cpu, r && s < 1.0 ? "" : "  OVER 1 s");
         if (!r || s >= 1.0) ++failed;
     }
-    {
+    if (run("largest")) {
         const Lottery keno = LoadKeno(1);
         NeuralNetOptions o;
         o.kadrWidth = 25;
@@ -86,7 +94,7 @@ int main()
                     longest < 0.05 ? "" : "  OVER 50 ms");
         if (longest >= 0.05) ++failed;
     }
-    {
+    if (run("past")) {
         const Lottery lotto = Load6of49();
         std::mt19937 gen(3);
         iArray2D tickets;
@@ -100,10 +108,12 @@ int main()
         PastMatchesOptions o;
         o.okno = 1000;
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = CpuSeconds();
         const auto out = FilterByPastMatches(lotto, lotto.nextDrawMax, tickets, o, [](qint64, qint64) { return true; });
-        const double s = Seconds(t0);
-        std::printf("past matches \"Показать\": 1,000,000 tickets of 6 of 49, W = 1,000: %d lines in %.3f s%s\n",
-                    out ? out->report.LineCount() : 0, s, s < 3.0 ? "" : "  OVER 3 s");
+        const double s = Seconds(t0), cpu = CpuSeconds() - c0;
+        std::printf("past matches \"Показать\": 1,000,000 tickets of 6 of 49, W = 1,000: %d lines in %.3f s "
+                    "(%.3f s CPU, all threads)%s\n",
+                    out ? out->report.LineCount() : 0, s, cpu, s < 3.0 ? "" : "  OVER 3 s");
         if (!out || s >= 3.0) ++failed;
     }
     return failed ? 1 : 0;

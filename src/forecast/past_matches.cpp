@@ -98,15 +98,28 @@ bool TicketMask(const iArray &ticket, int n, std::uint64_t *mask, int words)
     return true;
 }
 
+// A ticket of `len` distinct numbers within 1..N matches a draw in at most len numbers; the
+// counts above `size` are dropped at the end. Four partial histograms keep the increments of
+// neighbouring draws independent.
 template <int Words>
-inline void CountMasked(const WindowMasks &m, const std::uint64_t *mask, int size, int *hist)
+__attribute__((always_inline)) inline void CountMasked(const WindowMasks &m, const std::uint64_t *mask, int len, int size, int *hist)
 {
+    int part[4][kMaxWords * 64 + 1];
+    for (auto &p : part) std::fill(p, p + len + 1, 0);
     const std::uint64_t *b = m.bits.data();
-    for (int i = 0; i < m.count; ++i, b += Words) {
+    int i = 0;
+    for (; i + 4 <= m.count; i += 4, b += 4 * Words)
+        for (int q = 0; q < 4; ++q) {
+            int c = 0;
+            for (int k = 0; k < Words; ++k) c += __builtin_popcountll(b[q * Words + k] & mask[k]);
+            ++part[q][c];
+        }
+    for (; i < m.count; ++i, b += Words) {
         int c = 0;
         for (int k = 0; k < Words; ++k) c += __builtin_popcountll(b[k] & mask[k]);
-        if (c <= size) ++hist[c];
+        ++part[0][c];
     }
+    for (int c = 0; c <= size; ++c) hist[c] += part[0][c] + part[1][c] + part[2][c] + part[3][c];
 }
 
 // The histograms of rows [first, last) into hist (size + 1 counters per row, row r at
@@ -120,8 +133,9 @@ inline void CountMasked(const WindowMasks &m, const std::uint64_t *mask, int siz
         int *h = hist + (r - base) * stride;                                                                           \
         std::fill(h, h + size + 1, 0);                                                                        \
         if (TicketMask(ticket, n, mask, m.words)) {                                                           \
-            if (m.words == 1) CountMasked<1>(m, mask, size, h);                                               \
-            else CountMasked<kMaxWords>(m, mask, size, h);                                                    \
+            const int len = int(ticket.size());                                                               \
+            if (m.words == 1) CountMasked<1>(m, mask, len, size, h);                                          \
+            else CountMasked<kMaxWords>(m, mask, len, size, h);                                               \
         } else {                                                                                              \
             const std::uint64_t *b = m.bits.data();                                                           \
             for (int i = 0; i < m.count; ++i, b += m.words) {                                                 \

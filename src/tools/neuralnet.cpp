@@ -30,9 +30,18 @@ void SizeValues(NeuralLayer &l)
     l.deltaW.assign(n * size_t(l.next), 0.0);
 }
 
+// The hot loops are built twice, for AVX2 and for the baseline, and picked at load time. Every
+// element is computed by the same IEEE operations in the same order either way (no fused
+// multiply-add: AVX2 does not include it), so the results do not depend on the processor.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define DM_HOT_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define DM_HOT_CLONES
+#endif
+
 // The changes of the weights into the neurons of `upper` from `lower`:
 // deltaW = rEducation * Output(k) * DeltaOut(i) + rMoment * deltaW; weight += deltaW.
-void UpdateWeights(NeuralLayer &lower, const NeuralLayer &upper, double rEducation, double rMoment)
+DM_HOT_CLONES void UpdateWeights(NeuralLayer &lower, const NeuralLayer &upper, double rEducation, double rMoment)
 {
     const int n = lower.next;
     for (int k = 0; k < lower.count; ++k) {
@@ -44,6 +53,16 @@ void UpdateWeights(NeuralLayer &lower, const NeuralLayer &upper, double rEducati
             dw[i] = a * delta[i] + rMoment * dw[i];
             w[i] += dw[i];
         }
+    }
+}
+// sum[j] += w[k][j] * out[k] for k = 0 .. rows-1 in order: every sum adds its terms in the
+// order of the lower neurons.
+DM_HOT_CLONES void AccumulateRows(const double *weight, const double *out, int rows, int n, double *sum)
+{
+    for (int k = 0; k < rows; ++k) {
+        const double o = out[k];
+        const double *w = weight + size_t(k) * size_t(n);
+        for (int j = 0; j < n; ++j) sum[j] += w[j] * o;
     }
 }
 } // namespace
@@ -95,9 +114,13 @@ void NeuralLayers::ForwardPass(double rSigmoid, const std::function<void()> &pol
 {
     if (Layers.empty()) return;
     NeuralLayer &first = Layers.front();
+    // The inputs are frame cells, 0 or 1: their activations are computed once (the same value
+    // every time).
+    const double f0 = Activation(0.0, rSigmoid), f1 = Activation(1.0, rSigmoid);
     for (int j = 0; j < first.count; ++j) {
-        first.summator[size_t(j)] = first.input[size_t(j)];
-        first.output[size_t(j)] = Activation(first.summator[size_t(j)], rSigmoid);
+        const double x = first.input[size_t(j)];
+        first.summator[size_t(j)] = x;
+        first.output[size_t(j)] = x == 0.0 ? f0 : x == 1.0 ? f1 : Activation(x, rSigmoid);
     }
     for (size_t l = 1; l < Layers.size(); ++l) {
         const NeuralLayer &lower = Layers[l - 1];
@@ -106,11 +129,7 @@ void NeuralLayers::ForwardPass(double rSigmoid, const std::function<void()> &pol
         std::fill(layer.summator.begin(), layer.summator.end(), 0.0);
         // Row by row: every sum still adds the lower neurons k in order.
         const int n = layer.count;
-        for (int k = 0; k < lower.count; ++k) {
-            const double o = lower.output[size_t(k)];
-            const double *w = lower.weight.data() + size_t(k) * size_t(n);
-            for (int j = 0; j < n; ++j) sum[j] += w[j] * o;
-        }
+        AccumulateRows(lower.weight.data(), lower.output.data(), lower.count, n, sum);
         for (int j = 0; j < n; ++j) layer.output[size_t(j)] = Activation(sum[j], rSigmoid);
         if (poll) poll();
     }
@@ -134,10 +153,30 @@ void NeuralLayers::BackwardPass(const double *targets, double rEducation, double
         NeuralLayer &layer = Layers[size_t(l)];
         const NeuralLayer &upper = Layers[size_t(l + 1)];
         const int n = layer.next;
-        for (int i = 0; i < layer.count; ++i) {
+        const double *delta = upper.deltaOut.data();
+        // Four neurons at a time: four independent sums, each still over j in order.
+        int i = 0;
+        for (; i + 4 <= layer.count; i += 4) {
+            const double *w0 = layer.weight.data() + size_t(i) * size_t(n);
+            const double *w1 = w0 + n, *w2 = w1 + n, *w3 = w2 + n;
+            double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+            for (int j = 0; j < n; ++j) {
+                const double d = delta[j];
+                s0 += w0[j] * d;
+                s1 += w1[j] * d;
+                s2 += w2[j] * d;
+                s3 += w3[j] * d;
+            }
+            const double s[4] = {s0, s1, s2, s3};
+            for (int q = 0; q < 4; ++q) {
+                const double o = layer.output[size_t(i + q)];
+                layer.deltaOut[size_t(i + q)] = s[q] * o * (1 - o);
+            }
+        }
+        for (; i < layer.count; ++i) {
             const double *w = layer.weight.data() + size_t(i) * size_t(n);
             double s = 0;
-            for (int j = 0; j < n; ++j) s += w[j] * upper.deltaOut[size_t(j)];
+            for (int j = 0; j < n; ++j) s += w[j] * delta[j];
             const double o = layer.output[size_t(i)];
             layer.deltaOut[size_t(i)] = s * o * (1 - o);
         }
