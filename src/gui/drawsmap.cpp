@@ -18,6 +18,7 @@ DrawsMap::DrawsMap(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("DrawsMap"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::ClickFocus); // so the keyboard's menu key opens the context menu too
     Rebuild(0);
 }
 
@@ -40,7 +41,6 @@ QSize DrawsMap::sizeHint() const { return DrawsMapPictureSize(grid_); }
 void DrawsMap::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), DrawsMapButtonFace);
     painter_.Paint(p, grid_, content_, devicePixelRatioF());
 }
 
@@ -76,7 +76,8 @@ DrawsMapController::DrawsMapController(MainForm &form) : QObject(&form), form_(f
     if (auto *check = qobject_cast<QAbstractButton *>(panel_->findChild<QWidget *>(QStringLiteral("checkTiraMapShowNext"))))
         check->setChecked(true);
     panel_->installEventFilter(this);
-    if (panel_->parentWidget()) panel_->parentWidget()->installEventFilter(this);
+    host_ = panel_->parentWidget();
+    if (host_) host_->installEventFilter(this);
     form_.RegisterAction(QStringLiteral("tiramap"), [this] { Show(); });
     form_.RegisterAction(QStringLiteral("TiraMapRebuild"), [this] { Rebuild(); });
     form_.RegisterAction(QStringLiteral("TiraMapSaveImage"), [this] { SaveImage(); });
@@ -84,12 +85,13 @@ DrawsMapController::DrawsMapController(MainForm &form) : QObject(&form), form_(f
 
 bool DrawsMapController::eventFilter(QObject *watched, QEvent *e)
 {
-    if ((watched == panel_ || watched == panel_->parentWidget()) && e->type() == QEvent::Resize) Place();
+    if (e->type() == QEvent::Resize && watched && (watched == panel_ || watched == host_)) Place();
     return QObject::eventFilter(watched, e);
 }
 
 void DrawsMapController::Place()
 {
+    if (!panel_ || !scroll_) return;
     // Below the panel's caption, above the check box that the layout puts 16 pixels above the
     // panel's bottom.
     const int top = panel_->fontMetrics().height() + 4;
@@ -98,7 +100,7 @@ void DrawsMapController::Place()
         bottom = check->y() - 4;
     // On a screen shorter than the panel, only the part inside the window: the map scrolls there
     // instead of running off the window's edge.
-    if (QWidget *parent = panel_->parentWidget()) bottom = qMin(bottom, parent->height() - panel_->y() - 4);
+    if (host_) bottom = qMin(bottom, host_->height() - panel_->y() - 4);
     scroll_->setGeometry(0, top, panel_->width(), qMax(0, bottom - top));
 }
 

@@ -6,11 +6,12 @@
 #include "analyses/DrawsMap.h"
 #include "picture/drawsmap_paint.h"
 
+#include <QPointer>
+#include <QScrollArea>
 #include <QWidget>
 #include <functional>
 
 class MainForm;
-class QScrollArea;
 
 class DrawsMap : public QWidget {
     Q_OBJECT
@@ -69,7 +70,8 @@ protected:
 private:
     void Place();
     MainForm &form_;
-    QWidget *panel_ = nullptr;
-    QScrollArea *scroll_ = nullptr;
+    QPointer<QWidget> panel_;
+    QPointer<QWidget> host_; // the panel's parent: its height bounds the visible map
+    QPointer<QScrollArea> scroll_;
     DrawsMap *map_ = nullptr;
 };

@@ -41,9 +41,11 @@ void DrawsMapPainter::BuildLayers(const DrawsMapGrid &grid, qreal dpr)
 {
     const QSize size = DrawsMapPictureSize(grid);
     auto layer = [&](bool green) {
-        QImage img(size * dpr, QImage::Format_ARGB32_Premultiplied);
+        // The plain layer is the whole opaque background (one copy paints it); the painted one
+        // only lends its cells.
+        QImage img(size * dpr, green ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
         img.setDevicePixelRatio(dpr);
-        img.fill(Qt::transparent);
+        img.fill(green ? QColor(Qt::transparent) : DrawsMapButtonFace);
         QPainter p(&img);
         p.setFont(CaptionFont());
         for (int i = 0; i < DrawsMapRows; ++i) {

@@ -39,7 +39,8 @@ QSize DrawsMapPictureSize(const DrawsMapGrid &grid);
 class DrawsMapPainter {
 public:
     DrawsMapPainter();
-    // Paints `content` on `grid` with its top-left corner at the painter's origin.
+    // Paints `content` on `grid` with its top-left corner at the painter's origin, background
+    // included (the whole DrawsMapPictureSize).
     void Paint(QPainter &p, const DrawsMapGrid &grid, const DrawsMapContent &content, qreal devicePixelRatio = 1.0);
     // The fonts of the captions (7 points at 96 dpi) and of the row labels.
     static QFont CaptionFont();

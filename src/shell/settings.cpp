@@ -49,6 +49,8 @@ QString ReadSetting(const QString &name, const QString &subKey)
     const auto s = OpenStore();
     const QVariant v = s->value(KeyPath(name, subKey));
     if (!v.isValid()) return QString();
+    // An INI file edited by hand may hold a text with commas unquoted, which reads as a list.
+    if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QStringLiteral(", "));
     return v.toString();
 }
 
