@@ -46,9 +46,17 @@ int main(int argc, char **argv)
     shot("about");
     form.MenuClick(QStringLiteral("menuHotCold"));
     shot("hotcold");
+    form.MenuClick(QStringLiteral("menuNeuralNet"));
+    form.ButtonClick(QStringLiteral("btnNetPrognoz"));
+    shot("neuralnet");
+    form.MenuClick(QStringLiteral("menuFilterFromLast"));
+    form.ButtonClick(QStringLiteral("btnFilterFromLastShowHistory"));
+    shot("pastmatches");
     form.MenuClick(QStringLiteral("menuLanguage"));
     form.MenuClick(QStringLiteral("menuPrognozCombi"));
     shot("forecast_rus");
+    form.MenuClick(QStringLiteral("menuFilterFromLast"));
+    shot("pastmatches_rus");
     form.MenuClick(QStringLiteral("menuSettings"));
     shot("settings_rus");
     form.MenuClick(QStringLiteral("menuAbout"));
