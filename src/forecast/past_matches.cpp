@@ -482,7 +482,8 @@ const PanelDef &PastMatchesPanelDef()
              .eng = "История совпадений", .rus = "История совпадений"},
             {.name = "lbFilterFromLastHistoryDraws", .kind = CtlKind::Label, .eng = "тиражей", .rus = "тиражей",
              .sameRow = true},
-            {.name = "btnFilterFromLastShowHistory", .kind = CtlKind::Button, .eng = "Показать", .rus = "Показать"},
+            {.name = "btnFilterFromLastShowHistory", .kind = CtlKind::Button, .eng = "Показать", .rus = "Показать",
+             .sameRow = true},
         }};
     return def;
 }

@@ -4,6 +4,7 @@
 #include "gui/mainform.h"
 #include "gui/reportview.h"
 
+#include <QComboBox>
 #include <QPointer>
 #include <QSpinBox>
 #include <vector>
@@ -30,6 +31,15 @@ NeuralNetController::NeuralNetController(MainForm &form) : QObject(&form), form_
     form_.RegisterAction(QStringLiteral("net-show"), [this] { ShowObject(); });
     // The frame width goes 3, 5, ... 25 like that of the Frames panel.
     if (auto *width = qobject_cast<QSpinBox *>(form_.Control(QStringLiteral("seNetKadrWidth")))) width->setSingleStep(2);
+    // The titles of the panel's boxes in bold; the type combo as wide as its item.
+    for (const char *title : {"lbNetEducationBox", "lbNetBox", "lbNeuralNetBox", "lbNetLoadSaveBox"})
+        if (QWidget *label = form_.Control(QString::fromLatin1(title))) {
+            QFont f = label->font();
+            f.setBold(true);
+            label->setFont(f);
+        }
+    if (auto *combo = qobject_cast<QComboBox *>(form_.Control(QStringLiteral("comboNetType"))))
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 }
 
 bool NeuralNetController::HasLottery() const

@@ -25,6 +25,8 @@ PastMatchesController::PastMatchesController(MainForm &form) : QObject(&form), f
     form_.RegisterAction(QStringLiteral("PastMatchesToClipboard"), [this] { ToClipboard(); });
     form_.RegisterAction(QStringLiteral("pastmatches-history"),
                          [this] { form_.Run(QLatin1String(PastMatchesHistoryCommand)); });
+    // The groups of the filter take room: "0 / 1 .. 3 / 2 / ...".
+    if (QWidget *field = form_.Control(QStringLiteral("poleFilterFromLastFilter"))) field->setMinimumWidth(260);
 }
 
 bool PastMatchesController::HasLottery() const

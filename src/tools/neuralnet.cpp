@@ -536,8 +536,7 @@ const PanelDef &NeuralNetPanelDef()
             {.name = "btnNetEducation", .kind = CtlKind::Button, .eng = "Обучить", .rus = "Обучить"},
             {.name = "btnNetEducationNext", .kind = CtlKind::Button, .eng = "Дообучить", .rus = "Дообучить",
              .sameRow = true},
-            {.name = "btnNetEducationStop", .kind = CtlKind::Button, .eng = "Прервать", .rus = "Прервать",
-             .sameRow = true},
+            {.name = "btnNetEducationStop", .kind = CtlKind::Button, .eng = "Прервать", .rus = "Прервать"},
             // Box "Load/Save" (no action).
             {.name = "lbNetLoadSaveBox", .kind = CtlKind::Label, .eng = "Load/Save", .rus = "Load/Save"},
             {.name = "seNetNumber", .kind = CtlKind::Spin, .min = 0, .max = 9, .def = "0"},
