@@ -1,19 +1,27 @@
 // drawmancer-cli: prints Drawmancer's reports on a terminal. Runs without a display.
 #include "cli/cli.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstring>
 #include <memory>
 
 namespace {
-// Commands that paint a picture need fonts, which Qt keeps in its GUI application; they get one
-// on the "offscreen" platform, so no display is needed. Every other command stays a plain
-// console application. An argument that merely equals the name only costs the GUI start.
+// Commands that paint a picture (drawsmap) need fonts, which Qt keeps in its GUI application;
+// charts (--chart) are drawn with widgets. Both run on the "offscreen" platform (unless another
+// is chosen), so no display is needed; every other command stays a plain console application.
+// An argument that merely equals a name only costs the GUI start.
 bool PaintsPicture(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "drawsmap") == 0) return true;
+    return false;
+}
+bool DrawsCharts(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--chart") == 0 || std::strncmp(argv[i], "--chart=", 8) == 0) return true;
     return false;
 }
 
@@ -30,11 +38,14 @@ void QuietRuntimeDirWarning(QtMsgType type, const QMessageLogContext &context, c
 
 int main(int argc, char **argv)
 {
+    const bool charts = DrawsCharts(argc, argv);
+    const bool picture = PaintsPicture(argc, argv);
     std::unique_ptr<QCoreApplication> app;
-    if (PaintsPicture(argc, argv)) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (charts || picture) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         previousHandler = qInstallMessageHandler(QuietRuntimeDirWarning);
-        app = std::make_unique<QGuiApplication>(argc, argv);
+        if (charts) app = std::make_unique<QApplication>(argc, argv);
+        else app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }

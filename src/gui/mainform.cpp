@@ -3,6 +3,7 @@
 
 #include "common/arrays.h"
 #include "gui/drawsmap.h"
+#include "gui/exportcontroller.h"
 #include "gui/forecastcontroller.h"
 #include "gui/intervalscontroller.h"
 #include "gui/neuralnetcontroller.h"
@@ -10,6 +11,7 @@
 #include "gui/panelbuilder.h"
 #include "gui/prompts_gui.h"
 #include "gui/reportview.h"
+#include "gui/toolscontroller.h"
 #include "shell/dispatch.h"
 #include "shell/language.h"
 #include "shell/panels.h"
@@ -171,11 +173,13 @@ MainForm::MainForm(Prompts *prompts, QWidget *parent)
     BuildMenu();
     BuildPanels();
     RegisterShellActions();
-    new ForecastController(*this); // the forecast buttons; a child of the window
-    new DrawsMapController(*this);  // the draws map on PanelTiraMap
-    new IntervalsController(*this); // interval sets, frames' width steps
-    new NeuralNetController(*this);   // the neural network panel
-    new PastMatchesController(*this); // past matches: source, filter, clipboard
+    auto *forecast = new ForecastController(*this); // the forecast buttons; a child of the window
+    new ExportController(*this, *forecast);         // File > Export
+    new ToolsController(*this);                     // the calculator
+    new DrawsMapController(*this);                  // the draws map on PanelTiraMap
+    new IntervalsController(*this);                 // interval sets, frames' width steps
+    new NeuralNetController(*this);                 // the neural network panel
+    new PastMatchesController(*this);               // past matches: source, filter, clipboard
     WireControls();
     ApplyLanguage();
     // FormCreate: left 0, top 0, 340 x 600.

@@ -12,6 +12,8 @@
 #include "analyses/SummaBallsTira.h"
 #include "forecast/past_matches.h"
 #include "forecast/prognoz_panel.h"
+#include "tools/Calculator.h"
+#include "tools/Dogon.h"
 #include "tools/neuralnet.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -33,6 +35,8 @@ const std::vector<const PanelDef *> &AllPanelDefs()
         &KarnauhPanelDef(),    // analyses/Karnauh
         &DifferencePanelDef(), // analyses/Difference
         &PrognozPanelDef(),    // forecast/prognoz_panel
+        &CalculatorPanelDef(), // tools/Calculator
+        &DogonPanelDef(),      // tools/Dogon
         &IntervalsPanelDef(),  // analyses/Intervals
         &KadryPanelDef(),      // analyses/Kadry
         &TiraMapPanelDef(),    // analyses/DrawsMap (the option of the draws map)

@@ -13,6 +13,7 @@
 #include "common/arrays.h"
 #include "shell/intervals_store.h"
 #include "shell/settings.h"
+#include "tools/Dogon.h"
 
 namespace {
 // The Karnauh table or its Win.Total history; a cancelled run keeps the view.
@@ -89,6 +90,15 @@ const std::vector<ReportDef> &AllReports()
         {DifferenceCommand, DifferenceAnalysisMode, {"PanelDifference"}, "Differences", "Разницы",
          [](const AnalysisInput &in) -> AnalysisOutput {
              return DifferencesReport(in.lottery, in.lang, in.draw, DifferenceOptions::FromValues(in.controls));
+         }},
+        // The martingale table (btnDogonStart); the command line calls it `martingale`.
+        {DogonCommand, -1, {"PanelDogon"}, "Martingale strategy", "Догон",
+         [](const AnalysisInput &in) -> AnalysisOutput {
+             MartingaleOutput m = MartingaleTable(in.controls, in.lang);
+             AnalysisOutput out(std::move(m.report));
+             out.rewrite = std::move(m.rewrite);
+             out.messages = std::move(m.messages);
+             return out;
          }},
         // Intervals and frames.
         {IntervalsCommand, -1, {"PanelIntervals"}, "Intervals", "Интервалы", IntervalsOutput},
