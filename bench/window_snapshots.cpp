@@ -58,9 +58,17 @@ int main(int argc, char **argv)
     form.MenuClick(QStringLiteral("menuFiltersHistory"));
     form.ButtonClick(QStringLiteral("btnShowFiltersHistory"));
     shot("filters_history");
+    form.MenuClick(QStringLiteral("menuNeuralNet"));
+    form.ButtonClick(QStringLiteral("btnNetPrognoz"));
+    shot("neuralnet");
+    form.MenuClick(QStringLiteral("menuFilterFromLast"));
+    form.ButtonClick(QStringLiteral("btnFilterFromLastShowHistory"));
+    shot("pastmatches");
     form.MenuClick(QStringLiteral("menuLanguage"));
     form.MenuClick(QStringLiteral("menuPrognozCombi"));
     shot("forecast_rus");
+    form.MenuClick(QStringLiteral("menuFilterFromLast"));
+    shot("pastmatches_rus");
     form.MenuClick(QStringLiteral("menuSettings"));
     shot("settings_rus");
     form.MenuClick(QStringLiteral("menuAbout"));

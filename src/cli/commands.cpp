@@ -3,6 +3,7 @@
 
 #include "cli/cli.h"
 #include "cli/cli_checks.h"
+#include "cli/network_commands.h"
 
 #include "analyses/ChetnieAndSleepy.h"
 #include "analyses/Difference.h"
@@ -434,6 +435,8 @@ std::vector<CommandDef> BuildCommands()
     };
     std::vector<CommandDef> all = rows;
     all.insert(all.end(), toolRows.begin(), toolRows.end());
+    // The neural network and past matches (network_commands.cpp).
+    for (const CommandDef &c : NetworkCommands()) all.push_back(c);
     // A report's command reads the panels of its report.
     for (CommandDef &c : all)
         if (*c.report && c.panels.empty())

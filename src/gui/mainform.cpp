@@ -7,6 +7,8 @@
 #include "gui/exportcontroller.h"
 #include "gui/forecastcontroller.h"
 #include "gui/intervalscontroller.h"
+#include "gui/neuralnetcontroller.h"
+#include "gui/pastmatchescontroller.h"
 #include "gui/panelbuilder.h"
 #include "gui/prompts_gui.h"
 #include "gui/reportview.h"
@@ -181,6 +183,8 @@ MainForm::MainForm(Prompts *prompts, QWidget *parent)
     new ToolsController(*this);                     // the calculator
     new DrawsMapController(*this);                  // the draws map on PanelTiraMap
     new IntervalsController(*this);                 // interval sets, frames' width steps
+    new NeuralNetController(*this);                 // the neural network panel
+    new PastMatchesController(*this);               // past matches: source, filter, clipboard
     WireControls();
     ApplyLanguage();
     // FormCreate: left 0, top 0, 340 x 600.

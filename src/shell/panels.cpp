@@ -14,10 +14,12 @@
 #include "analyses/Skips.h"
 #include "analyses/SummaBallsTira.h"
 #include "forecast/filters_history.h"
+#include "forecast/past_matches.h"
 #include "forecast/prognoz_panel.h"
 #include "tools/random_pool.h"
 #include "tools/Calculator.h"
 #include "tools/Dogon.h"
+#include "tools/neuralnet.h"
 
 // ---------------------------------------------------------------------------------------------
 // The registry: ONE list of every panel described as data. A unit that adds a panel defines
@@ -50,6 +52,8 @@ const std::vector<const PanelDef *> &AllPanelDefs()
         &IntervalsPanelDef(),  // analyses/Intervals
         &KadryPanelDef(),      // analyses/Kadry
         &TiraMapPanelDef(),    // analyses/DrawsMap (the option of the draws map)
+        &PastMatchesPanelDef(), // forecast/past_matches
+        &NeuralNetPanelDef(),   // tools/neuralnet
     };
     return all;
 }

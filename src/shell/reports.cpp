@@ -12,6 +12,7 @@
 #include "analyses/Repeats.h"
 #include "analyses/Skips.h"
 #include "analyses/SummaBallsTira.h"
+#include "forecast/past_matches.h"
 #include "common/arrays.h"
 #include "forecast/bonus_table.h"
 #include "forecast/filters_history.h"
@@ -228,6 +229,14 @@ const std::vector<ReportDef> &AllReports()
         // Intervals and frames.
         {IntervalsCommand, -1, {"PanelIntervals"}, "Intervals", "Интервалы", IntervalsOutput},
         {FramesCommand, KadryAnalysisMode, {"PanelKadry"}, "Frames", "Кадры", FramesOutput, true},
+        // Past matches: the history of the matches of past draws (the filter works on a table
+        // the window keeps, so it is not a report of this table).
+        {PastMatchesHistoryCommand, -1, {"PanelFilterFromLast"},
+         "Past matches: the matches of the last draws with the draws before each",
+         "Совпадения в прошедших тиражах",
+         [](const AnalysisInput &in) -> AnalysisOutput {
+             return PastMatchesHistoryReport(in.lottery, in.draw, PastMatchesOptions::FromValues(in.controls));
+         }},
     };
     return all;
 }
