@@ -2,7 +2,8 @@
 # Installs the Debian packages needed to build, run and test Drawmancer (run as root).
 set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-      libxlsxwriter-dev fonts-liberation2 fonts-dejavu-core clang libclang-rt-14-dev)
+      libxlsxwriter-dev fonts-liberation2 fonts-dejavu-core clang libclang-rt-14-dev
+      dpkg-dev file man-db appstream desktop-file-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
