@@ -98,6 +98,12 @@ QStringList ControlHelpLines(const PanelDef &panel)
         }
         const ControlDef *before = label;
         label = nullptr;
+        if (c.kind == CtlKind::Button && IsEditButton(QLatin1String(c.name))) {
+            // A button that rewrites an edit is clicked by --set NAME=1 at its place on the line.
+            lines << QStringLiteral("      ") + QString::fromLatin1(c.name).leftJustified(28) +
+                         QStringLiteral(" 1 clicks it at that point of the command line. ") + QString::fromUtf8(c.eng);
+            continue;
+        }
         if (!IsOptionControl(c.kind)) continue;
         QString values;
         switch (c.kind) {
@@ -306,6 +312,15 @@ int RunCli(const QStringList &arguments)
             return UsageError(QStringLiteral("--set takes CONTROL=VALUE, not \"%1\".").arg(assignment));
         const QString name = assignment.left(eq).trimmed();
         const QString value = assignment.mid(eq + 1);
+        if (IsEditButton(name)) {
+            // A click at this point: later --set values see the rewritten edit.
+            if (value.trimmed() == QLatin1String("1")) {
+                for (const auto &[edit, text] : ButtonEditValues(name, values)) values.Set(edit, text);
+                continue;
+            }
+            if (value.trimmed() == QLatin1String("0")) continue;
+            return UsageError(QStringLiteral("--set %1: %2 is a button: 1 clicks it, not \"%3\".").arg(assignment, name, value));
+        }
         const QString error = ValidateControlValue(name, value);
         if (!error.isEmpty()) return UsageError(QStringLiteral("--set %1: %2.").arg(assignment, error));
         if (name == QLatin1String("seNextTira")) {

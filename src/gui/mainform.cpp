@@ -444,6 +444,13 @@ void MainForm::RegisterShellActions()
             if (QWidget *w = Control(name)) SetWidgetValueText(w, value);
         RefreshResults();
     });
+    // The range tools' "X" and "Reverse" rewrite their edit, as --set BUTTON=1 does.
+    for (const ButtonCommand &b : ButtonTable())
+        if (IsEditButton(QLatin1String(b.button)))
+            RegisterAction(QLatin1String(b.runs), [this, button = QString::fromLatin1(b.button)] {
+                for (const auto &[name, text] : ButtonEditValues(button, CurrentValues()))
+                    if (QWidget *w = Control(name)) SetWidgetValueText(w, text);
+            });
 }
 
 // ---- start, restart, language ----------------------------------------------------------------

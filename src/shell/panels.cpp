@@ -6,6 +6,10 @@
 #include "analyses/FirstLastBall.h"
 #include "analyses/HotCold.h"
 #include "analyses/Karnauh.h"
+#include "analyses/RangeStat.h"
+#include "analyses/Roots.h"
+#include "analyses/Slice.h"
+#include "analyses/Triplets.h"
 #include "analyses/SummaBallsTira.h"
 #include "forecast/filters_history.h"
 #include "forecast/prognoz_panel.h"
@@ -33,6 +37,12 @@ const std::vector<const PanelDef *> &AllPanelDefs()
         &FiltersHistoryPanelDef(),        // forecast/filters_history
         &RandomNumberGeneratorPanelDef(), // tools/random_pool
         &Even5x36PanelDef(),              // tools/random_pool
+        // Research reports.
+        &RangeStatPanelDef(), // analyses/RangeStat
+        &MarkovPanelDef(),    // analyses/RangeStat
+        &SlicePanelDef(),     // analyses/Slice
+        &TripletsPanelDef(),  // analyses/Triplets
+        &KorniPanelDef(),     // analyses/Roots
     };
     return all;
 }
