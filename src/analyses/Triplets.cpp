@@ -8,6 +8,9 @@
 #include "tables/frequency.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <initializer_list>
 
 // ---- compact groups ------------------------------------------------------------------------------
 
@@ -222,23 +225,68 @@ Report TripletTicketsReport(const Lottery &lottery, Lang lang, int draw, const i
     return *TripletTicketsReportTask(lottery, lang, draw, source, {});
 }
 
+namespace {
+
+// The balls of every loaded draw as a 256-bit set, for the skips of the statistics: the same
+// values as SkipOfNumber and SkipOfGroup(pair, d, 2) of a checked lottery (distinct balls 1..N),
+// from a backward scan of two words per draw instead of a scan of the balls.
+class DrawMasks {
+public:
+    explicit DrawMasks(const Lottery &lottery) : first_(lottery.firstDrawNumber)
+    {
+        masks_.resize(lottery.draws.size());
+        for (size_t i = 0; i < lottery.draws.size(); ++i)
+            for (size_t j = 1; j < lottery.draws[i].size(); ++j) {
+                const int v = lottery.draws[i][j];
+                if (v >= 0 && v <= 255) masks_[i][size_t(v) >> 6] |= std::uint64_t(1) << (v & 63);
+            }
+    }
+    // Draws back from `draw` (itself excluded) to the latest loaded draw holding all of
+    // `values`; 0 when there is none.
+    int SkipOf(std::initializer_list<int> values, qint64 draw) const
+    {
+        Mask need{};
+        for (int v : values) {
+            if (v < 0 || v > 255) return 0; // in no draw
+            need[size_t(v) >> 6] |= std::uint64_t(1) << (v & 63);
+        }
+        const qint64 hi = std::min<qint64>(draw - 1 - first_, qint64(masks_.size()) - 1);
+        for (qint64 i = hi; i >= 0; --i) {
+            const Mask &m = masks_[size_t(i)];
+            if ((m[0] & need[0]) == need[0] && (m[1] & need[1]) == need[1] && (m[2] & need[2]) == need[2] &&
+                (m[3] & need[3]) == need[3])
+                return int(draw - (first_ + i));
+        }
+        return 0;
+    }
+
+private:
+    using Mask = std::array<std::uint64_t, 4>;
+    qint64 first_;
+    std::vector<Mask> masks_;
+};
+
+} // namespace
+
 std::optional<Report> TripletStatisticsReportTask(const Lottery &lottery, Lang lang, int draw,
                                                   const TripletsOptions &options, const ProgressFn &progress)
 {
     const int h = std::max(0, options.history);
+    const DrawMasks masks(lottery);
     iArray lists[9];
     TmyTriplet triplet;
     for (int c = 0; c < h; ++c) {
         const int d = int(qint64(draw) - 1 - c);
         const iArray numbers = GetDrawBalls(lottery, d, true);
         for (const iArray &w : CompactWindows(numbers, 3, lottery.N)) {
+            // New and NewTiraRefresh(d), with the skips from the masks.
             triplet.New(w, lottery.N);
-            triplet.NewTiraRefresh(lottery, d);
-            if (!triplet.Active) continue;
+            if (triplet.Balls.empty()) continue;
             for (int i = 0; i < 3; ++i) {
                 lists[i].push_back(triplet.Diffs[size_t(i)]);
-                lists[3 + i].push_back(triplet.SingleSkips[size_t(i)]);
-                lists[6 + i].push_back(triplet.PairSkips[size_t(i)]);
+                lists[3 + i].push_back(masks.SkipOf({triplet.Balls[size_t(i)]}, d));
+                const iArray &pair = triplet.Pairs[size_t(i)];
+                lists[6 + i].push_back(masks.SkipOf({pair[0], pair[1]}, d));
             }
         }
         if (progress && (c & 255) == 255 && !progress(c + 1, h)) return std::nullopt;
