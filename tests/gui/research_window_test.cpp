@@ -10,6 +10,7 @@
 #include "analyses/Roots.h"
 #include "analyses/Slice.h"
 #include "analyses/Triplets.h"
+#include "common/arrays.h"
 #include "shell/drawsfile.h"
 #include "shell/settings.h"
 #include "tools/random_numbers.h"
