@@ -178,6 +178,18 @@ int main(int argc, char **argv)
     }
     Measure("Karnauh Win.Total history largest", [] { Click(QStringLiteral("btnKarnauhWinTotalHistory")); });
 
+    // The research reports at their largest settings (slices: history 9999, size 20, max skip
+    // 100; triplets: history 9999).
+    Trigger(QStringLiteral("menuSlice"));
+    Maximise("PanelSlice");
+    Measure("Slice largest", [] { Click(QStringLiteral("btnSliceShow")); });
+    Measure("Slice TotalWin history largest", [] { Click(QStringLiteral("btnSliceTotalWinHistory")); });
+    Trigger(QStringLiteral("menuTriplets"));
+    Set(QStringLiteral("seTripletsHistory"), QStringLiteral("9999"));
+    Measure("Triplets statistics largest", [] { Click(QStringLiteral("btnTripletsWinHistory")); });
+    Trigger(QStringLiteral("menuKorni"));
+    Measure("Roots", [] { Click(QStringLiteral("btnKorniShow")); });
+
     if (forecast) {
         Trigger(QStringLiteral("menuPrognozCombi"));
         Set(QStringLiteral("cbPrognozAuto"), QStringLiteral("0"));

@@ -62,6 +62,10 @@ struct RangeEditButton {
     bool reverse; // false: clear
 };
 const std::vector<RangeEditButton> &RangeEditButtons();
+// The window's range edits take this many characters: a pasted history line of tens of thousands
+// of values. A single-line edit lays out its whole text on every paint, so a longer text would
+// stall the window; the reports themselves take any length (the command line, the benchmarks).
+constexpr int RangeEditMaxLength = 262144;
 // The edit and its new text when `button` is clicked with the current `values`; empty for a
 // button that is not one of these.
 std::vector<std::pair<QString, QString>> RangeEditButtonValues(const QString &button,

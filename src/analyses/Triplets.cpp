@@ -141,6 +141,22 @@ void HighlightCells(Report &r, const iArray &balls, int line, int offset, const 
     }
 }
 
+// FormatNumbers(3, values) written straight into the characters: the ticket lines are most of
+// a big report. Values outside 0..999 go through FormatNumbers.
+QString Cells3(const iArray &values, qsizetype indent = 0)
+{
+    QString s(indent + 3 * qsizetype(values.size()), QLatin1Char(' '));
+    QChar *out = s.data() + indent;
+    for (int v : values) {
+        if (v < 0 || v > 999) return QString(indent, QLatin1Char(' ')) + FormatNumbers(3, values);
+        out[2] = QLatin1Char(char('0' + v % 10));
+        if (v >= 10) out[1] = QLatin1Char(char('0' + v / 10 % 10));
+        if (v >= 100) out[0] = QLatin1Char(char('0' + v / 100));
+        out += 3;
+    }
+    return s;
+}
+
 // The positions of the next combination of k out of n (lexicographic); false after the last.
 bool NextPositions(std::vector<int> &idx, int n)
 {
@@ -206,13 +222,13 @@ std::optional<Report> TripletTicketsReportTask(const Lottery &lottery, Lang lang
     for (int i = 0; i < k; ++i) idx[size_t(i)] = i;
     do {
         fill();
-        const int line = r.Add(FormatNumbers(3, ticket));
+        const int line = r.Add(Cells3(ticket));
         HighlightCells(r, balls, line, 0, ticket);
         if (k >= 3)
             for (size_t p = 0; p < size_t(k); ++p) {
                 if (!IsCompactWindow(ticket, p, 3, n)) continue;
                 for (size_t j = 0; j < 3; ++j) window[j] = ticket[(p + j) % size_t(k)];
-                const int wl = r.Add(indent + FormatNumbers(3, window));
+                const int wl = r.Add(Cells3(window, indent.size()));
                 HighlightCells(r, balls, wl, int(indent.size()), window);
             }
         if (!tick()) return std::nullopt;

@@ -1,6 +1,7 @@
 // frmMain: menu, panels, layout and dispatch.
 #include "gui/mainform.h"
 
+#include "analyses/RangeStat.h"
 #include "common/arrays.h"
 #include "gui/forecastcontroller.h"
 #include "gui/panelbuilder.h"
@@ -444,7 +445,10 @@ void MainForm::RegisterShellActions()
             if (QWidget *w = Control(name)) SetWidgetValueText(w, value);
         RefreshResults();
     });
-    // The range tools' "X" and "Reverse" rewrite their edit, as --set BUTTON=1 does.
+    // The range tools' edits take long pasted ranges; their "X" and "Reverse" rewrite them, as
+    // --set BUTTON=1 does.
+    for (const RangeEditButton &b : RangeEditButtons())
+        if (auto *e = qobject_cast<QLineEdit *>(Control(QLatin1String(b.edit)))) e->setMaxLength(RangeEditMaxLength);
     for (const ButtonCommand &b : ButtonTable())
         if (IsEditButton(QLatin1String(b.button)))
             RegisterAction(QLatin1String(b.runs), [this, button = QString::fromLatin1(b.button)] {
