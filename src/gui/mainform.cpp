@@ -448,7 +448,10 @@ void MainForm::RegisterShellActions()
     // The range tools' edits take long pasted ranges; their "X" and "Reverse" rewrite them, as
     // --set BUTTON=1 does.
     for (const RangeEditButton &b : RangeEditButtons())
-        if (auto *e = qobject_cast<QLineEdit *>(Control(QLatin1String(b.edit)))) e->setMaxLength(RangeEditMaxLength);
+        if (auto *e = qobject_cast<QLineEdit *>(Control(QLatin1String(b.edit)))) {
+            e->setMaxLength(RangeEditMaxLength);
+            e->setMinimumWidth(480);
+        }
     for (const ButtonCommand &b : ButtonTable())
         if (IsEditButton(QLatin1String(b.button)))
             RegisterAction(QLatin1String(b.runs), [this, button = QString::fromLatin1(b.button)] {

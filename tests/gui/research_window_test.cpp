@@ -76,9 +76,41 @@ protected:
         EXPECT_TRUE(Shown().isEmpty());
     }
 
+    // With DRAWMANCER_SNAPSHOT_DIR set, a picture of the menu and panels for looking at them.
+    void Snapshot(const QString &name) const
+    {
+        const QString out = qEnvironmentVariable("DRAWMANCER_SNAPSHOT_DIR");
+        if (out.isEmpty()) return;
+        QCoreApplication::processEvents();
+        form->grab(QRect(0, 0, form->width(), 300)).save(out + "/" + name + ".png");
+    }
+
     const QString file = QStringLiteral(TEST_DATA_DIR "/an3_draws/6x45.txt");
     Lottery lottery;
 };
+
+// The research panels in both languages: the translated ones (range statistic, Markov chains)
+// relabel, the others keep their design captions.
+TEST_F(ResearchWindow, PanelsInBothLanguages)
+{
+    form->showNormal();
+    form->resize(1280, 900);
+    const std::pair<const char *, const char *> panels[] = {{"menuRangeStat", "PanelRangeStat"},
+                                                            {"menuMarkovChains", "PanelMarkov"},
+                                                            {"menuSlice", "PanelSlice"},
+                                                            {"menuTriplets", "PanelTriplets"},
+                                                            {"menuKorni", "PanelKorni"}};
+    for (const char *lang : {"eng", "rus"}) {
+        for (const auto &[menu, panel] : panels) {
+            Open(QString::fromLatin1(menu), QString::fromLatin1(panel));
+            Snapshot(QString::fromLatin1(panel) + "_" + lang);
+        }
+        EXPECT_EQ(W<QAbstractButton>("btnRangeStatReverse")->text(), QString::fromUtf8(lang == QLatin1String("eng") ? "Reverse" : "Реверс"));
+        EXPECT_EQ(W<QAbstractButton>("btnSliceShow")->text(), QStringLiteral("Show"));
+        EXPECT_EQ(W<QAbstractButton>("btnTripletsShow")->text(), QStringLiteral("Обновить"));
+        Trigger("menuLanguage");
+    }
+}
 
 TEST_F(ResearchWindow, RangeToolsOpenFromTheirMenusAndRewriteTheirEdits)
 {
