@@ -46,6 +46,11 @@ int main(int argc, char **argv)
     shot("about");
     form.MenuClick(QStringLiteral("menuHotCold"));
     shot("hotcold");
+    form.MenuClick(QStringLiteral("menuCalculator"));
+    shot("calculator");
+    form.MenuClick(QStringLiteral("menuDogon"));
+    form.ButtonClick(QStringLiteral("btnDogonStart"));
+    shot("martingale");
     form.MenuClick(QStringLiteral("menuLanguage"));
     form.MenuClick(QStringLiteral("menuPrognozCombi"));
     shot("forecast_rus");
@@ -53,5 +58,10 @@ int main(int argc, char **argv)
     shot("settings_rus");
     form.MenuClick(QStringLiteral("menuAbout"));
     shot("about_rus");
+    form.MenuClick(QStringLiteral("menuCalculator"));
+    shot("calculator_rus");
+    form.MenuClick(QStringLiteral("menuDogon"));
+    form.ButtonClick(QStringLiteral("btnDogonStart"));
+    shot("martingale_rus");
     return 0;
 }

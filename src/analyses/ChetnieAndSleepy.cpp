@@ -147,6 +147,11 @@ Report CountReport(const CountReportKind &kind, const Lottery &lottery, Lang lan
     r.Add(RuleLine());
     r.Add(HistoryHeader(draw - 1, draw - depth, EvenConsecutiveText(kind.historyEndId, lang)));
     r.Add(HistoryRow(EvenConsecutiveText(kind.labelId, lang), series, 3));
+    {
+        QString name = EvenConsecutiveText(kind.labelId, lang).trimmed();
+        if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+        r.AddChart(HistoryChart(name, draw - 1, {ChartSeries{name, std::vector<double>(series.begin(), series.end())}}));
+    }
     r.Add(QString());
     r.Add(QString());
 

@@ -350,8 +350,15 @@ Report HotColdReport(const Lottery &lottery, Lang lang, int draw, const HotColdO
     const HeatHistory history = BuildHeatHistory(lottery, draw, depth);
     AddSectionBreak(r);
     r.Add(HistoryHeader(draw - 1, draw - depth, HotColdText(189, lang)));
-    for (int g = 0; g < 3; ++g)
+    std::vector<ChartSeries> wins;
+    for (int g = 0; g < 3; ++g) {
         r.Add(WinTotalHistoryRow(HotColdText(186 + g, lang), history.wins[g], history.totals[g]));
+        QString name = HotColdText(186 + g, lang).trimmed();
+        name.chop(1); // the colon
+        wins.push_back(ChartSeries{name, std::vector<double>(history.wins[g].begin(), history.wins[g].end())});
+    }
+    r.AddChart(HistoryChart(Tr(lang, "Win.Total history: wins of each group", "История Win.Total: выигрыши групп"),
+                            draw - 1, wins));
 
     // The Win frequency tables, only without any option.
     if (!options.frequency && !options.markov && !options.winCode) {

@@ -431,6 +431,22 @@ std::optional<Report> KarnauhHistoryReportTask(const Lottery &lottery, Lang lang
         lines.append(line);
     }
     for (const QString &l : lines) r.Add(l);
+
+    // The same history as bars: per Karnauh value, the drawn numbers among its numbers in all.
+    ReportChart chart;
+    chart.title = Tr(lang, "Karnauh Win.Total over %1 draws", "Win.Total Карнаух за %1 тиражей").arg(count);
+    chart.series = {ChartSeries{Tr(lang, "Win", "Win"), {}}, ChartSeries{Tr(lang, "Total", "Total"), {}}};
+    for (int i = 0; i < KarnauhRowCount; ++i) {
+        double hits = 0, total = 0;
+        for (int j = 0; j < count; ++j) {
+            hits += history->hits[size_t(j)][size_t(i)];
+            total += history->size[size_t(j)][size_t(i)];
+        }
+        chart.categories << FormatInt(0, i + KarnauhMinValue, true).trimmed();
+        chart.series[0].values.push_back(hits);
+        chart.series[1].values.push_back(total);
+    }
+    r.AddChart(std::move(chart));
     return r;
 }
 

@@ -67,6 +67,8 @@ Report SumReport(const Lottery &lottery, Lang lang, int draw, const SummaBallsOp
     view.Add(QString(79, '-'));
     view.Add(HistoryHeader(int(t - 1), int(t - h), Tr(lang, ". History", ". История") + " <-- <--"));
     view.Add(Tr(lang, "Sum:                         ", "Сумма Шаров:                 ") + FormatNumbers(0, sums));
+    view.AddChart(HistoryChart(Tr(lang, "Sum history", "История суммы шаров"), int(t - 1),
+                               {ChartSeries{Tr(lang, "Sum", "Сумма"), std::vector<double>(sums.begin(), sums.end())}}));
 
     // 10. Four empty lines.
     for (int i = 0; i < 4; ++i) view.Add(QString());

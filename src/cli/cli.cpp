@@ -2,6 +2,7 @@
 // of the table (commands.cpp) and prints its report in the chosen format.
 #include "cli/cli.h"
 
+#include "charts/charts.h"
 #include "cli/commands.h"
 #include "common/arrays.h"
 #include "common/report.h"
@@ -231,6 +232,11 @@ int RunCli(const QStringList &arguments)
     parser.addOption(availableOpt);
     parser.addOption(setOpt);
     parser.addOption(formatOpt);
+    const QCommandLineOption chartOpt(QStringLiteral("chart"),
+                                      QStringLiteral("Also writes the report's charts into one PNG image "
+                                                     "(no display needed)."),
+                                      QStringLiteral("FILE.png"));
+    parser.addOption(chartOpt);
 
     // The commands' own options, each name registered once (commands may share a name); they
     // are listed under their commands in the help, not among the global options.
@@ -397,5 +403,12 @@ int RunCli(const QStringList &arguments)
     for (const QString &m : outcome.messages) WriteMessage(m);
     const QString title = name.title + QStringLiteral(" -- ") + commandName;
     Write(stdout, Render(outcome.report, format, title));
+    if (parser.isSet(chartOpt)) {
+        QString error;
+        if (!WriteChartsImage(outcome.report.Charts(), parser.value(chartOpt), &error)) {
+            WriteMessage(QStringLiteral("%1: %2").arg(parser.value(chartOpt), error));
+            return outcome.exitCode == CliOk ? CliInvalidData : outcome.exitCode;
+        }
+    }
     return outcome.exitCode;
 }

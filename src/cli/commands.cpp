@@ -1,6 +1,8 @@
 // The command table of drawmancer-cli. See commands.h for how to add a command: one row below.
 #include "cli/commands.h"
 
+#include "cli/cli.h"
+
 #include "analyses/ChetnieAndSleepy.h"
 #include "analyses/Difference.h"
 #include "analyses/FirstLastBall.h"
@@ -21,6 +23,10 @@
 #include "shell/drawsfile.h"
 #include "shell/reports.h"
 #include "shell/firstlast_settings.h"
+#include "shell/export.h"
+#include "shell/office/office_export.h"
+#include "tools/Calculator.h"
+#include "tools/Dogon.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -93,25 +99,44 @@ bool ParseSeed(const CliContext &c, std::optional<std::uint32_t> *seed, CommandO
     return true;
 }
 
-// The First/Last Auto percentages of --firstlast-auto, or those the window holds after its start
-// sequence; and the refusal of both first/last boxes at once, which the window cannot reach.
-bool ParseFilterPanel(const CliContext &c, FirstLastAutoPercents *percents, CommandOutcome *error)
+// The forecast's settings that are not controls: the seed of the random choice (--seed, or the
+// clock as the window does) and the First/Last Auto percentages (--firstlast-auto, or the stored
+// ones). A usage error when one is wrong.
+std::optional<CommandOutcome> ReadForecastSettings(const CliContext &c, std::uint32_t &seed,
+                                                   FirstLastAutoPercents &percents)
 {
+    seed = Lcg32::ClockSeed();
+    if (c.Flag(QStringLiteral("seed"))) {
+        bool ok = false;
+        const qint64 v = c.Option(QStringLiteral("seed")).trimmed().toLongLong(&ok);
+        if (!ok || v < 0 || v > qint64(UINT32_MAX))
+            return CommandUsageError(
+                QStringLiteral("--seed takes a whole number 0..4294967295, not \"%1\".").arg(c.Option(QStringLiteral("seed"))));
+        seed = std::uint32_t(v);
+    }
     if (c.Flag(QStringLiteral("firstlast-auto"))) {
         const QString text = c.Option(QStringLiteral("firstlast-auto"));
         const iArray p = ParseNumbers(text);
-        if (p.size() != 3 || std::any_of(p.begin(), p.end(), [](int v) { return v > 100; })) {
-            *error = CommandUsageError(
+        if (p.size() != 3 || std::any_of(p.begin(), p.end(), [](int v) { return v > 100; }))
+            return CommandUsageError(
                 QStringLiteral("--firstlast-auto takes three percentages 0..100 (\"25,35,40\"), not \"%1\".").arg(text));
-            return false;
-        }
-        *percents = {p[0], p[1], p[2]};
+        percents = {p[0], p[1], p[2]};
     } else {
-        *percents = StartupFirstLastAutoPercents();
+        percents = StartupFirstLastAutoPercents();
     }
-    if (c.values.Bool(QStringLiteral("checkFilterFirstBall")) && c.values.Bool(QStringLiteral("checkFilterFirstLastAuto"))) {
-        *error = CommandUsageError(QStringLiteral("checkFilterFirstBall and checkFilterFirstLastAuto exclude each other; "
-                                                  "set only one of them."));
+    if (c.values.Bool(QStringLiteral("checkFilterFirstBall")) && c.values.Bool(QStringLiteral("checkFilterFirstLastAuto")))
+        return CommandUsageError(QStringLiteral("checkFilterFirstBall and checkFilterFirstLastAuto exclude each other; "
+                                                "set only one of them."));
+    return std::nullopt;
+}
+
+// The First/Last Auto percentages (and the refusal of both first/last boxes) for a command
+// without --seed: the forecast's settings.
+bool ParseFilterPanel(const CliContext &c, FirstLastAutoPercents *percents, CommandOutcome *error)
+{
+    std::uint32_t seed = 0;
+    if (auto e = ReadForecastSettings(c, seed, *percents)) {
+        *error = *e;
         return false;
     }
     return true;
@@ -121,11 +146,9 @@ bool ParseFilterPanel(const CliContext &c, FirstLastAutoPercents *percents, Comm
 // the end. The choice is drawn with --seed, or seeded from the clock as the window does.
 CommandOutcome ForecastCommand(const CliContext &c)
 {
-    CommandOutcome error;
-    std::optional<std::uint32_t> given;
+    std::uint32_t seed = 0;
     FirstLastAutoPercents percents;
-    if (!ParseSeed(c, &given, &error) || !ParseFilterPanel(c, &percents, &error)) return error;
-    const std::uint32_t seed = given ? *given : Lcg32::ClockSeed();
+    if (auto error = ReadForecastSettings(c, seed, percents)) return *error;
     const PrognozRunOutput run = RunPrognoz(c.lottery, c.lang, c.draw, c.available, c.values, percents, seed);
     CommandOutcome o;
     o.report = run.report;
@@ -141,6 +164,69 @@ CommandOutcome FiltersHistoryRun(const CliContext &c)
     if (!ParseFilterPanel(c, &percents, &error)) return error;
     FiltersHistoryOutput h = FiltersHistoryReport(c.lottery, c.lang, c.draw, c.values, percents);
     return h.report ? *h.report : Report();
+}
+
+// ---- export, calculator, martingale ---------------------------------------------------------
+
+// `export`: "New" and "Show" as `forecast` runs them, then the File menu's export of the table
+// shown to --output: xlsx, odt, csv or text (the clipboard text). Prints nothing on standard
+// output; the messages of the forecast and of the export go to standard error. Exit 0 when the
+// file was written, 1 when there was nothing to write, too much, or the write failed.
+CommandOutcome ExportCommand(const CliContext &c)
+{
+    ExportTarget target = ExportTarget::Clipboard;
+    const QString to = c.Option(QStringLiteral("to"));
+    if (!c.Flag(QStringLiteral("to")) || !ExportTargetFromName(to, &target))
+        return CommandUsageError(QStringLiteral("export needs --to xlsx|odt|csv|text, not \"%1\".").arg(to));
+    const QString path = c.Option(QStringLiteral("output"));
+    if (path.isEmpty()) return CommandUsageError(QStringLiteral("export needs --output PATH."));
+    std::uint32_t seed = 0;
+    FirstLastAutoPercents percents;
+    if (auto error = ReadForecastSettings(c, seed, percents)) return *error;
+
+    TMainPrognoz prognoz;
+    const PrognozNewOutput made = RunNewPrognoz(prognoz, c.lottery, c.lang, c.draw, c.available, c.values,
+                                                MakeFilterSources(c.lottery, percents));
+    CommandOutcome o;
+    o.messages << made.messages;
+    const PrognozShowOutput shown =
+        RunShowPrognoz(prognoz, c.lottery, c.lang, c.values.Int(QStringLiteral("sePrognozNumCombiShow")),
+                       c.values.Bool(QStringLiteral("cbPrognozAuto")), seed, made.filtersStatistic);
+    o.messages << shown.messages;
+
+    const iArray2D table = prognoz.ExportTable();
+    const QString refusal = ExportRefusal(qint64(table.size()), target, c.lang);
+    if (!refusal.isEmpty()) {
+        o.messages << refusal;
+        o.exitCode = CliInvalidData;
+        return o;
+    }
+    const QString error = WriteExportFile(path, table, target);
+    if (!error.isEmpty()) {
+        o.messages << ExportWriteFailedMessage(error, c.lang);
+        o.exitCode = CliInvalidData;
+    }
+    return o;
+}
+
+// `calculator`: the text of the calculator's result label.
+CommandOutcome CalculatorCliCommand(const CliContext &c)
+{
+    Report r;
+    r.Add(CalculatorText(CalculatorOptions::FromValues(c.values), c.lang));
+    return r;
+}
+
+// `martingale`: the table of GO!. Odds that are not a number are a usage error here: the window
+// shows the message and writes no table.
+CommandOutcome MartingaleCommand(const CliContext &c)
+{
+    MartingaleOutput m = MartingaleTable(c.values, c.lang);
+    if (!m.messages.isEmpty() && m.report.LineCount() == 0)
+        return CommandUsageError(m.messages.join(QLatin1Char('\r')).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    CommandOutcome o(std::move(m.report));
+    o.messages = m.messages;
+    return o;
 }
 
 std::vector<CommandDef> BuildCommands()
@@ -214,6 +300,45 @@ std::vector<CommandDef> BuildCommands()
                      {.name = "firstlast-auto", .valueName = "P1,P2,P3",
                       .helpEng = "The First/Last Auto percentages (default: the stored ones)."}},
          .run = ForecastCommand},
+        // ---- export, calculator, martingale
+        {.name = "export",
+         .helpEng = "Runs the forecast as the forecast command does, then exports the table it shows, as "
+                    "the File menu's Export does: a workbook (xlsx, one row per combination, integer "
+                    "cells), a document with one table (odt), CSV, or the clipboard text (text: each "
+                    "number followed by a blank, CR LF line ends). Office files take at most 2,000 rows, "
+                    "CSV and text 1,000,000. Exit 0 when the file was written, 1 when not.",
+         .panels = {"PanelPrognoz"},
+         .options = {{.name = "to", .valueName = "xlsx|odt|csv|text", .helpEng = "What to write."},
+                     {.name = "output", .valueName = "PATH", .helpEng = "The file to write (replaced atomically)."},
+                     {.name = "count", .valueName = "A", .helpEng = "Combinations of the random choice (1..500).",
+                      .control = "sePrognozNumCombiShow"},
+                     {.name = "auto", .helpEng = "Export the random choice even when all could be shown.",
+                      .control = "cbPrognozAuto"},
+                     {.name = "seed", .valueName = "S",
+                      .helpEng = "Seed of the random choice, to repeat it (default: from the clock)."},
+                     {.name = "firstlast-auto", .valueName = "P1,P2,P3",
+                      .helpEng = "The First/Last Auto percentages (default: the stored ones)."}},
+         .run = ExportCommand},
+        {.name = CalculatorCommand,
+         .helpEng = "The combinations calculator: the odds of a ticket matching exactly M of the K numbers "
+                    "drawn out of N, printed as the result label shows them (the system's thousands "
+                    "separator). It does not use FILE's draws.",
+         .panels = {"PanelCalculator"},
+         .options = {{.name = "k", .valueName = "K", .helpEng = "Numbers drawn (1..20).", .control = "seCalculatorDraw"},
+                     {.name = "n", .valueName = "N", .helpEng = "Numbers in the lottery (1..80).",
+                      .control = "seCalculatorLotto"},
+                     {.name = "m", .valueName = "M", .helpEng = "Numbers matched (1..20).", .control = "seCalculatorBalls"}},
+         .run = CalculatorCliCommand},
+        {.name = DogonCommand,
+         .helpEng = "The martingale table of GO!: per step the stake, the step's stakes, the total spent, "
+                    "the win and the profit. The integer fields read their first number; the odds take a "
+                    "decimal comma or point.",
+         .panels = {"PanelDogon"},
+         .options = {{.name = "steps", .valueName = "S", .helpEng = "Number of steps (1..500).", .control = "seDogonSteps"},
+                     {.name = "odds", .valueName = "O", .helpEng = "Payout multiple of a winning stake (\"45,0\").",
+                      .control = "editDogonOdds"}},
+         .run = MartingaleCommand,
+         .report = DogonCommand},
     };
     // The bonus table, the filters history and the random generators.
     const CliOptionDef seedOption{.name = "seed", .valueName = "S",

@@ -12,6 +12,7 @@ void Report::Clear()
 {
     lines_.clear();
     spans_.clear();
+    charts_.clear();
 }
 
 int Report::Add(const QString &line)
@@ -43,6 +44,7 @@ void Report::Append(const Report &other)
         return;
     }
     const int offset = LineCount();
+    charts_.insert(charts_.end(), other.charts_.begin(), other.charts_.end());
     lines_.append(other.lines_);
     for (Span s : other.spans_) {
         s.line += offset;
@@ -242,4 +244,23 @@ QString HistoryHeader(int newest, int oldest, const QString &ending, const QStri
 {
     return prefix + QLatin1String("<-- <-- ## ") + QString::number(newest) + QLatin1String(" - ") +
            QString::number(oldest) + ending;
+}
+
+QString ChartKindName(ChartKind kind) { return kind == ChartKind::Lines ? QStringLiteral("lines") : QStringLiteral("bars"); }
+
+ReportChart HistoryChart(const QString &title, int newestDraw, const std::vector<ChartSeries> &newestFirst)
+{
+    ReportChart c;
+    c.title = title;
+    c.kind = ChartKind::Lines;
+    size_t n = 0;
+    for (const ChartSeries &s : newestFirst) n = std::max(n, s.values.size());
+    for (size_t i = n; i-- > 0;) c.categories << QString::number(qint64(newestDraw) - qint64(i));
+    for (const ChartSeries &s : newestFirst) {
+        // Point i (oldest first) is the series' entry n-1-i; a shorter series starts later.
+        ChartSeries o{s.name, std::vector<double>(n, 0.0)};
+        for (size_t i = 0; i < s.values.size(); ++i) o.values[n - 1 - i] = s.values[i];
+        c.series.push_back(std::move(o));
+    }
+    return c;
 }

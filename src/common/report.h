@@ -1,6 +1,7 @@
 #pragma once
 // The report model: lines of text plus highlight spans, and the padding/format helpers that
 // give reports their columns. Renderers turn a report into plain text, ANSI, HTML or JSON.
+#include "common/report_chart.h"
 #include "common/types.h"
 #include <QString>
 #include <QStringList>
@@ -44,11 +45,15 @@ public:
 
     const QStringList &Lines() const { return lines_; }
     const std::vector<Span> &Spans() const { return spans_; }
+    // The charts beside the text, in the order the report shows their tables.
+    void AddChart(ReportChart chart) { charts_.push_back(std::move(chart)); }
+    const std::vector<ReportChart> &Charts() const { return charts_; }
     QString Text() const; // lines joined with "\n", ending with "\n" when not empty
 
 private:
     QStringList lines_;
     std::vector<Span> spans_;
+    std::vector<ReportChart> charts_;
 };
 
 // ---- padding and formatting helpers (lengths count UTF-16 units)

@@ -199,5 +199,27 @@ QString RenderJson(const Report &r)
     QJsonObject root;
     root.insert(QStringLiteral("lines"), lines);
     root.insert(QStringLiteral("spans"), spans);
+    // Charts only where the report has some, so that the output of other reports is unchanged.
+    if (!r.Charts().empty()) {
+        QJsonArray charts;
+        for (const ReportChart &c : r.Charts()) {
+            QJsonObject o;
+            o.insert(QStringLiteral("title"), c.title);
+            o.insert(QStringLiteral("kind"), ChartKindName(c.kind));
+            o.insert(QStringLiteral("categories"), QJsonArray::fromStringList(c.categories));
+            QJsonArray series;
+            for (const ChartSeries &s : c.series) {
+                QJsonArray values;
+                for (double v : s.values) values.append(v);
+                series.append(QJsonObject{{QStringLiteral("name"), s.name}, {QStringLiteral("values"), values}});
+            }
+            o.insert(QStringLiteral("series"), series);
+            QJsonArray marked;
+            for (int m : c.marked) marked.append(m);
+            o.insert(QStringLiteral("marked"), marked);
+            charts.append(o);
+        }
+        root.insert(QStringLiteral("charts"), charts);
+    }
     return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Compact)) + QLatin1Char('\n');
 }

@@ -277,8 +277,18 @@ Report PrintFiltersStatistic(const TMainPrognoz &p, int lottoN, const iArray &ba
     r.Add(Tr(lang, "Total combinations:                                        ",
              "Всего комбинаций:                                          ") +
           PadLeft(11, GroupThousands(first.Accepted + first.Denied)));
-    for (int no : PrognozFilterNumbers)
-        r.Add(FilterStatisticLabel(no, lang) + FilterStatisticLine(p.FiltersStatistics[size_t(no)], lang));
+    ReportChart chart;
+    chart.title = Tr(lang, "Filters statistic", "Статистика фильтров");
+    chart.kind = ChartKind::Bars;
+    chart.series = {ChartSeries{Tr(lang, "Accepted", "Принято"), {}}, ChartSeries{Tr(lang, "Denied", "Отклонено"), {}}};
+    for (int no : PrognozFilterNumbers) {
+        const FilterStat &stat = p.FiltersStatistics[size_t(no)];
+        r.Add(FilterStatisticLabel(no, lang) + FilterStatisticLine(stat, lang));
+        chart.categories << QString::number(no).rightJustified(2, QLatin1Char('0'));
+        chart.series[0].values.push_back(double(stat.Accepted));
+        chart.series[1].values.push_back(double(stat.Denied));
+    }
+    r.AddChart(std::move(chart));
     r.Add(QString(43, QLatin1Char('-')));
     r.Add(Tr(lang, "Common statistic:                             ", "Общая статистика:                             ") +
           FilterStatisticLine(p.CommonStatistic(), lang));

@@ -3,10 +3,12 @@
 
 #include "analyses/RangeStat.h"
 #include "common/arrays.h"
+#include "gui/exportcontroller.h"
 #include "gui/forecastcontroller.h"
 #include "gui/panelbuilder.h"
 #include "gui/prompts_gui.h"
 #include "gui/reportview.h"
+#include "gui/toolscontroller.h"
 #include "shell/dispatch.h"
 #include "shell/language.h"
 #include "shell/panels.h"
@@ -169,7 +171,9 @@ MainForm::MainForm(Prompts *prompts, QWidget *parent)
     BuildMenu();
     BuildPanels();
     RegisterShellActions();
-    new ForecastController(*this); // the forecast buttons; a child of the window
+    auto *forecast = new ForecastController(*this); // the forecast buttons; a child of the window
+    new ExportController(*this, *forecast);         // File > Export
+    new ToolsController(*this);                     // the calculator
     WireControls();
     ApplyLanguage();
     // FormCreate: left 0, top 0, 340 x 600.

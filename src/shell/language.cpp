@@ -69,6 +69,7 @@ const std::vector<MenuItemDef> &MenuTree()
         {"menuExportClipBoard", 2, "Clipboard", "Буфер"},
         {"menuExportExcel", 2, "Excel", "Excel"},
         {"menuExportWord", 2, "Word", "Word"},
+        {"menuExportCsv", 2, "CSV file", "Файл CSV"}, // a file every system opens
         {"-", 1, "", ""},
         {"menuExit", 1, "Exit", "Выход"},
         {"menuTirazhi", 0, "Draws", "Тиражи"},

@@ -14,6 +14,8 @@
 #include "forecast/filters_history.h"
 #include "forecast/prognoz_panel.h"
 #include "tools/random_pool.h"
+#include "tools/Calculator.h"
+#include "tools/Dogon.h"
 
 // ---------------------------------------------------------------------------------------------
 // The registry: ONE list of every panel described as data. A unit that adds a panel defines
@@ -43,6 +45,8 @@ const std::vector<const PanelDef *> &AllPanelDefs()
         &SlicePanelDef(),     // analyses/Slice
         &TripletsPanelDef(),  // analyses/Triplets
         &KorniPanelDef(),     // analyses/Roots
+        &CalculatorPanelDef(), // tools/Calculator
+        &DogonPanelDef(),      // tools/Dogon
     };
     return all;
 }

@@ -18,6 +18,7 @@
 #include "shell/settings.h"
 #include "tools/random_numbers.h"
 #include "tools/random_pool.h"
+#include "tools/Dogon.h"
 
 namespace {
 // The Karnauh table or its Win.Total history; a cancelled run keeps the view.
@@ -163,6 +164,15 @@ const std::vector<ReportDef> &AllReports()
          true},
         {RootsCommand, -1, {"PanelKorni"}, "Roots", "Корни",
          [](const AnalysisInput &in) -> AnalysisOutput { return RootsReport(in.lottery, in.lang, in.draw); }},
+        // The martingale table (btnDogonStart); the command line calls it `martingale`.
+        {DogonCommand, -1, {"PanelDogon"}, "Martingale strategy", "Догон",
+         [](const AnalysisInput &in) -> AnalysisOutput {
+             MartingaleOutput m = MartingaleTable(in.controls, in.lang);
+             AnalysisOutput out(std::move(m.report));
+             out.rewrite = std::move(m.rewrite);
+             out.messages = std::move(m.messages);
+             return out;
+         }},
     };
     return all;
 }

@@ -273,8 +273,17 @@ void TFrequency::Print(Report &r, Lang lang) const
     r.Add(head);
     if (Values.empty()) return;
 
+    // The same lines as a bar chart: value -> count, the red values marked.
+    ReportChart chart;
+    chart.title = Otbor.TableTitle.trimmed();
+    chart.kind = ChartKind::Bars;
+    chart.series.push_back(ChartSeries{FrequencyText(FrequencyTextId::Frequency, lang).trimmed(), {}});
     int n = 0;
     for (const TFrequencyValue &v : Values) {
+        if (std::find(Otbor.SelectRed.begin(), Otbor.SelectRed.end(), v.Value) != Otbor.SelectRed.end())
+            chart.marked.push_back(int(chart.categories.size()));
+        chart.categories << GetValueTitle(v.Value).trimmed();
+        chart.series.front().values.push_back(v.Count);
         QString line = v.FrequencyString;
         if (Otbor.PrintSteps) line += v.StepsString;
         if (Otbor.PrintSeries) line += v.SeriesString;
@@ -286,6 +295,7 @@ void TFrequency::Print(Report &r, Lang lang) const
         if (Otbor.MaxPrint > 0 && n == Otbor.MaxPrint) break;
         if (Otbor.InsertSpace > 0 && n % Otbor.InsertSpace == 0) r.Add(QString());
     }
+    r.AddChart(std::move(chart));
     if (Otbor.PrintFreqOrder) {
         r.Add(QString());
         r.Add(FrequencyText(FrequencyTextId::FreqOrder, lang));

@@ -124,20 +124,20 @@ public:
         for (int j = p_.t; j <= std::min(nIn, p_.m); ++j) {
             if (p_.m - j > nOut) continue;
             ForEachSubsetOf(in, nIn, j, [&](WheelMask a) {
-                ForEachSubsetOf(out, nOut, p_.m - j, [&](WheelMask b) { f(Rank(a | b)); });
+                ForEachSubsetOf(out, nOut, p_.m - j, [&](WheelMask b) { f(Rank(a | b), a | b); });
             });
         }
     }
 
     void Add(WheelMask ticket)
     {
-        ForEachCovered(ticket, [this](qint64 r) {
+        ForEachCovered(ticket, [this](qint64 r, WheelMask) {
             if (count_[size_t(r)]++ == 0) Remove(std::uint32_t(r));
         });
     }
     void Drop(WheelMask ticket)
     {
-        ForEachCovered(ticket, [this](qint64 r) {
+        ForEachCovered(ticket, [this](qint64 r, WheelMask) {
             if (--count_[size_t(r)] == 0) Append(std::uint32_t(r));
         });
     }
@@ -145,8 +145,17 @@ public:
     qint64 Gain(WheelMask ticket) const
     {
         qint64 g = 0;
-        ForEachCovered(ticket, [&](qint64 r) { g += count_[size_t(r)] == 0; });
+        ForEachCovered(ticket, [&](qint64 r, WheelMask) { g += count_[size_t(r)] == 0; });
         return g;
+    }
+    // Change of the uncovered count if ticket `from` of the wheel became `to`: subsets only
+    // `from` covers and `to` does not are lost, subsets nobody covers and `to` does are won.
+    qint64 SwapDelta(WheelMask from, WheelMask to) const
+    {
+        qint64 d = 0;
+        ForEachCovered(from, [&](qint64 r, WheelMask s) { d += count_[size_t(r)] == 1 && std::popcount(s & to) < p_.t; });
+        ForEachCovered(to, [&](qint64 r, WheelMask) { d -= count_[size_t(r)] == 0; });
+        return d;
     }
     qint64 Uncovered() const { return qint64(nUncovered_); }
     WheelMask UncoveredSubset(size_t i) const { return subsetOfRank_[uncovered_[i]]; }
@@ -317,10 +326,14 @@ WheelSearchResult GenerateWheel(const WheelParams &p, double seconds, std::uint3
             }
             std::uniform_int_distribution<size_t> pickU(0, size_t(cov.Uncovered() - 1));
             const WheelMask target = cov.UncoveredSubset(pickU(rng));
-            // The tickets nearest to covering it.
+            // The tickets nearest to covering it: among all tickets of a small wheel, among a
+            // random sample of a large one (a scan of every ticket would dominate each step).
             int most = -1;
             closest.clear();
-            for (size_t i = 0; i < wheel.size(); ++i) {
+            const size_t sample = std::min<size_t>(wheel.size(), 64);
+            std::uniform_int_distribution<size_t> pickT(0, wheel.size() - 1);
+            for (size_t n = 0; n < sample; ++n) {
+                const size_t i = sample == wheel.size() ? n : pickT(rng);
                 const int hit = std::popcount(wheel[i] & target);
                 if (hit > most) most = hit, closest.clear();
                 if (hit == most) closest.push_back(i);
@@ -334,17 +347,13 @@ WheelSearchResult GenerateWheel(const WheelParams &p, double seconds, std::uint3
             const int x = outPos[std::uniform_int_distribution<int>(0, nOut - 1)(rng)];
             const int y = inPos[std::uniform_int_distribution<int>(0, nIn - 1)(rng)];
             const WheelMask neu = (old & ~(WheelMask(1) << x)) | (WheelMask(1) << y);
-            const qint64 before = cov.Uncovered();
-            cov.Drop(old);
-            cov.Add(neu);
-            const qint64 delta = cov.Uncovered() - before;
+            const qint64 delta = cov.SwapDelta(old, neu);
             if (delta <= 0 || unit(rng) < std::exp(-double(delta) / temp)) {
+                cov.Drop(old);
+                cov.Add(neu);
                 wheel[ti] = neu;
-            } else {
-                cov.Drop(neu);
-                cov.Add(old);
             }
-            temp = std::max(0.05, temp * cool);
+            temp = std::max(0.2, temp * cool); // a floor that still lets a step lose one subset now and then
         }
         if (cov.Uncovered() == 0) {
             best = wheel;
