@@ -178,6 +178,19 @@ int main(int argc, char **argv)
     }
     Measure("Karnauh Win.Total history largest", [] { Click(QStringLiteral("btnKarnauhWinTotalHistory")); });
 
+    // The filters history with every row the window allows (First/Last Ball and its Auto exclude
+    // each other: Auto, the costlier one) over 9999 draws, and the largest random pool.
+    Trigger(QStringLiteral("menuPrognozCombi"));
+    for (const char *box : {"checkFilterEven", "checkFilterSleepy", "checkFilterSumBalls", "checkFilterHotCold",
+                            "checkFilterDifferences", "checkKarnauhAutoFilter2", "checkKarnauhAutoFilter3",
+                            "checkFilterFirstLastAuto"})
+        Set(QString::fromLatin1(box), QStringLiteral("1"));
+    Set(QStringLiteral("seFiltersHistory"), QStringLiteral("9999"));
+    Measure("filters history, every row, 9999 draws", [] { Click(QStringLiteral("btnFiltersShowHistory")); });
+    Trigger(QStringLiteral("menuRandomNumberGenerator"));
+    Set(QStringLiteral("seRNGRangeSize"), QStringLiteral("25"));
+    Set(QStringLiteral("seRNGPoolSize"), QStringLiteral("9999"));
+    Measure("random number generator 9999 x 25", [] { Click(QStringLiteral("btnRandomNumberGenerator")); });
     // The research reports at their largest settings (slices: history 9999, size 20, max skip
     // 100; triplets: history 9999).
     Trigger(QStringLiteral("menuSlice"));

@@ -51,6 +51,13 @@ int main(int argc, char **argv)
     form.MenuClick(QStringLiteral("menuDogon"));
     form.ButtonClick(QStringLiteral("btnDogonStart"));
     shot("martingale");
+    // The random generator and the filters history.
+    form.MenuClick(QStringLiteral("menuRandomNumberGenerator"));
+    form.ButtonClick(QStringLiteral("btnRandomNumberGenerator"));
+    shot("rng");
+    form.MenuClick(QStringLiteral("menuFiltersHistory"));
+    form.ButtonClick(QStringLiteral("btnShowFiltersHistory"));
+    shot("filters_history");
     form.MenuClick(QStringLiteral("menuLanguage"));
     form.MenuClick(QStringLiteral("menuPrognozCombi"));
     shot("forecast_rus");
@@ -63,5 +70,8 @@ int main(int argc, char **argv)
     form.MenuClick(QStringLiteral("menuDogon"));
     form.ButtonClick(QStringLiteral("btnDogonStart"));
     shot("martingale_rus");
+    form.MenuClick(QStringLiteral("menuEven5x36"));
+    form.ButtonClick(QStringLiteral("btnEven5x36RNG"));
+    shot("even5x36_rus");
     return 0;
 }

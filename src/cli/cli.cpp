@@ -127,6 +127,7 @@ QStringList ControlHelpLines(const PanelDef &panel)
         }
         default: values = QStringLiteral("text"); break;
         }
+        if (c.disabled) values += QStringLiteral(" (shown disabled: only 0)");
         if (c.name == QLatin1String("seNextTira")) values += QStringLiteral(" (the same as --draw)");
         if (c.name == QLatin1String("poleSharyEnable")) values += QStringLiteral(" (the same as --available)");
         QString caption = QString::fromUtf8(c.eng);

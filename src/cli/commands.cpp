@@ -18,8 +18,6 @@
 #include "forecast/filters_history.h"
 #include "forecast/prognoz_report.h"
 #include "forecast/prognoz_sources.h"
-#include "tools/random_numbers.h"
-#include "tools/random_pool.h"
 #include "shell/drawsfile.h"
 #include "shell/reports.h"
 #include "shell/firstlast_settings.h"
@@ -27,6 +25,8 @@
 #include "shell/office/office_export.h"
 #include "tools/Calculator.h"
 #include "tools/Dogon.h"
+#include "tools/random_numbers.h"
+#include "tools/random_pool.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -82,23 +82,6 @@ std::vector<CliOptionDef> KarnauhCliOptions(bool table)
     return o;
 }
 
-// --seed N: the value of the first reseed of the run (each later reseed takes the next value).
-// False (with a usage error in `error`) when the text is not a number 0..4294967295.
-bool ParseSeed(const CliContext &c, std::optional<std::uint32_t> *seed, CommandOutcome *error)
-{
-    seed->reset();
-    if (!c.Flag(QStringLiteral("seed"))) return true;
-    bool ok = false;
-    const qint64 v = c.Option(QStringLiteral("seed")).trimmed().toLongLong(&ok);
-    if (!ok || v < 0 || v > qint64(UINT32_MAX)) {
-        *error = CommandUsageError(
-            QStringLiteral("--seed takes a whole number 0..4294967295, not \"%1\".").arg(c.Option(QStringLiteral("seed"))));
-        return false;
-    }
-    *seed = std::uint32_t(v);
-    return true;
-}
-
 // The forecast's settings that are not controls: the seed of the random choice (--seed, or the
 // clock as the window does) and the First/Last Auto percentages (--firstlast-auto, or the stored
 // ones). A usage error when one is wrong.
@@ -130,16 +113,33 @@ std::optional<CommandOutcome> ReadForecastSettings(const CliContext &c, std::uin
     return std::nullopt;
 }
 
-// The First/Last Auto percentages (and the refusal of both first/last boxes) for a command
-// without --seed: the forecast's settings.
-bool ParseFilterPanel(const CliContext &c, FirstLastAutoPercents *percents, CommandOutcome *error)
+// --seed N for the reports that draw random numbers: the value of the first reseed of the run
+// (each later reseed takes the next value). False (with a usage error in `error`) when the text
+// is not a number 0..4294967295.
+bool ParseSeed(const CliContext &c, std::optional<std::uint32_t> *seed, CommandOutcome *error)
 {
-    std::uint32_t seed = 0;
-    if (auto e = ReadForecastSettings(c, seed, *percents)) {
-        *error = *e;
+    seed->reset();
+    if (!c.Flag(QStringLiteral("seed"))) return true;
+    bool ok = false;
+    const qint64 v = c.Option(QStringLiteral("seed")).trimmed().toLongLong(&ok);
+    if (!ok || v < 0 || v > qint64(UINT32_MAX)) {
+        *error = CommandUsageError(
+            QStringLiteral("--seed takes a whole number 0..4294967295, not \"%1\".").arg(c.Option(QStringLiteral("seed"))));
         return false;
     }
+    *seed = std::uint32_t(v);
     return true;
+}
+
+// `filters-history`: "Show" of the filters history with the forecast panel's controls and the
+// First/Last Auto percentages read as `forecast` reads them.
+CommandOutcome FiltersHistoryRun(const CliContext &c)
+{
+    std::uint32_t seed = 0;
+    FirstLastAutoPercents percents;
+    if (auto error = ReadForecastSettings(c, seed, percents)) return *error;
+    FiltersHistoryOutput h = FiltersHistoryReport(c.lottery, c.lang, c.draw, c.values, percents);
+    return h.report ? *h.report : Report();
 }
 
 // `forecast`: "New" then "Show" as the window runs them; prints what the results view shows at
@@ -154,16 +154,6 @@ CommandOutcome ForecastCommand(const CliContext &c)
     o.report = run.report;
     o.messages = run.messages;
     return o;
-}
-
-// `filters-history`: "Show" of the filters history with the forecast panel's controls.
-CommandOutcome FiltersHistoryRun(const CliContext &c)
-{
-    CommandOutcome error;
-    FirstLastAutoPercents percents;
-    if (!ParseFilterPanel(c, &percents, &error)) return error;
-    FiltersHistoryOutput h = FiltersHistoryReport(c.lottery, c.lang, c.draw, c.values, percents);
-    return h.report ? *h.report : Report();
 }
 
 // ---- export, calculator, martingale ---------------------------------------------------------
@@ -378,8 +368,8 @@ std::vector<CommandDef> BuildCommands()
                     "table and, with --markov, its Markov table.",
          .options = {{.name = "sort", .helpEng = "Frequency table by count.", .control = "checkRangeStatSort"},
                      {.name = "series", .helpEng = "Series strings.", .control = "checkRangeStatSeries"},
-                     {.name = "steps", .helpEng = "Steps.", .control = "checkRangeStatSteps"},
-                     {.name = "steps-sort", .helpEng = "Gaps after the first step sorted.",
+                     {.name = "show-steps", .helpEng = "Steps.", .control = "checkRangeStatSteps"},
+                     {.name = "sort-steps", .helpEng = "Gaps after the first step sorted.",
                       .control = "checkRangeStatStepsSort"},
                      {.name = "markov", .helpEng = "Adds the Markov table.", .control = "checkRangeStatMarkov"}},
          .report = RangeStatCommand},

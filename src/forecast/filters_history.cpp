@@ -249,7 +249,9 @@ std::optional<FiltersHistory> ComputeFiltersHistory(const Lottery &lottery, int 
 
     const int newest = nextTira - 1, oldest = nextTira - H;
     std::vector<HotWarmCold> heat; // heat[i]: draw newest - i
+    if (progress && !progress(0, H)) return std::nullopt;
     if (out.kept[4] || out.kept[6]) heat = ClassifyHotWarmColdHistory(lottery, newest, H);
+    if (progress && !progress(0, H)) return std::nullopt;
     HistoryState state(lottery, oldest, out.kept[6], out.kept[7], percents);
 
     out.pass.assign(size_t(H), {1, 1, 1, 1, 1, 1, 1, 1});

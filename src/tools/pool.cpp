@@ -73,16 +73,23 @@ void TPool::SortByBonus(bool up)
     Synchronize(true);
 }
 
-void TPool::PrintPool(Report &r, const iArray &balls, Lang lang) const
+bool TPool::PrintPool(Report &r, const iArray &balls, Lang lang, const ProgressFn &progress) const
 {
     const bool known = PrintPoolType >= 0 && PrintPoolType <= 2;
     r.Add(known ? PadRight(3 * RangeSize + 10, Tr(lang, "   ##       Pool:     ", "   ##       Пул:      ")) +
                       Tr(lang, "        Bonus    Win", "        Бонус    Win")
                 : QString());
+    iArray hits;
     for (size_t i = 0; i < Ranges.size(); ++i) {
+        if (progress && i % 1024 == 1023 && !progress(qint64(i), qint64(Ranges.size()))) return false;
         const TSmartRange &e = Ranges[i];
         const QString numbers = FormatNumbers(3, e.Range);
-        QString line = FormatInt(5, qint64(i) + 1) + QStringLiteral("     ") + numbers + QStringLiteral("        ");
+        QString line;
+        line.reserve(numbers.size() + 32);
+        line += FormatInt(5, qint64(i) + 1);
+        line += QStringLiteral("     ");
+        line += numbers;
+        line += QStringLiteral("        ");
         const QString bonus = FormatInt(5, e.BonusTotal) + QStringLiteral("  ");
         switch (PrintPoolType) {
         case 0: line += bonus + FormatInt(5, e.Win); break;
@@ -95,8 +102,13 @@ void TPool::PrintPool(Report &r, const iArray &balls, Lang lang) const
         default: break;
         }
         const int at = r.Add(line);
-        r.HighlightNumbers(balls, at, 10, numbers, HlStyle::Hit);
+        // Only the balls the row holds can be found in its numbers.
+        hits.clear();
+        for (int b : balls)
+            if (InArray(b, e.Range)) hits.push_back(b);
+        r.HighlightNumbers(hits, at, 10, numbers, HlStyle::Hit);
     }
+    return true;
 }
 
 double TPool::Deviation(int lottoN) const { return PoolBalanceRatio(PoolTable, lottoN); }

@@ -58,8 +58,9 @@ public:
     // largest first otherwise. Ranges and PoolTable both follow.
     void SortByBonus(bool up);
     // Appends the head and one line per row in the layout PrintPoolType; the numbers of `balls`
-    // found in a row are coloured red.
-    void PrintPool(Report &r, const iArray &balls, Lang lang) const;
+    // found in a row are coloured red. `progress` (optional) gets (rows printed, rows) every
+    // 1024 rows; when it returns false printing stops and the result is false.
+    bool PrintPool(Report &r, const iArray &balls, Lang lang, const ProgressFn &progress = {}) const;
     // PoolBalanceRatio of PoolTable over 1..lottoN: the sum of the M largest number counts over
     // the sum of the M smallest (M = 1 for N <= 10, else Round(N / 10)); 0 when that sum is 0.
     double Deviation(int lottoN) const;

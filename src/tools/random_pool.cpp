@@ -45,10 +45,12 @@ std::optional<Report> RandomGeneratorReport(const Lottery &lottery, Lang lang, i
     pool.Next = draw;
     pool.SourceRange = available.empty() ? AllNumbers(lottery.N) : available;
     pool.CreateTable();
-    // The rows in slices, so that a long pool can report progress and be cancelled.
-    constexpr size_t kSlice = 4096;
+    // The rows in slices, so that a long pool can report progress and be cancelled; progress
+    // counts the rows made, then the rows printed.
+    const qint64 rows = qint64(pool.Ranges.size());
+    constexpr size_t kSlice = 1024;
     for (size_t from = 0; from < pool.Ranges.size(); from += kSlice) {
-        if (progress && !progress(qint64(from), qint64(pool.Ranges.size()))) return std::nullopt;
+        if (progress && !progress(qint64(from), 2 * rows)) return std::nullopt;
         const size_t to = std::min(pool.Ranges.size(), from + kSlice);
         for (size_t i = from; i < to; ++i)
             pool.Ranges[i].Range = GetRandomNumbers(pool.Ranges[i].RangeSize, pool.SourceRange, true, true, seeds);
@@ -56,6 +58,7 @@ std::optional<Report> RandomGeneratorReport(const Lottery &lottery, Lang lang, i
     pool.Synchronize(true);
     pool.SetWin(balls);
 
+    if (progress && !progress(rows, 2 * rows)) return std::nullopt;
     TWinStatistic stat;
     stat.ReLoad(pool.PoolTable, balls);
     stat.Zagolovok = Tr(lang, "Pool Win Statistic:", "Статистика выигрышей Пула:");
@@ -64,7 +67,9 @@ std::optional<Report> RandomGeneratorReport(const Lottery &lottery, Lang lang, i
     r.Add(PoolDeviationLine(pool.Deviation(lottery.N), lang));
     r.Add(QString(22, QLatin1Char('.')));
     r.Add(QString());
-    pool.PrintPool(r, balls, lang);
+    const ProgressFn printing = progress ? ProgressFn([&](qint64 done, qint64) { return progress(rows + done, 2 * rows); })
+                                         : ProgressFn();
+    if (!pool.PrintPool(r, balls, lang, printing)) return std::nullopt;
     return r;
 }
 

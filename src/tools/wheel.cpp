@@ -269,12 +269,16 @@ WheelSearchResult GenerateWheel(const WheelParams &p, double seconds, std::uint3
     Coverage cov(p);
     const qint64 bound = p.t == p.m ? SchoenheimBound(p.v, p.k, p.t) : 1;
 
-    // Greedy: cover an uncovered subset with the best of a few candidate tickets.
+    // Greedy: cover an uncovered subset with the best of a few candidate tickets; fewer
+    // candidates where one ticket covers many subsets, so that the start stays quick.
+    qint64 perTicket = 0;
+    for (int j = p.t; j <= std::min(p.k, p.m); ++j) perTicket += Choose(p.k, j) * Choose(p.v - p.k, p.m - j);
+    const int candidates = int(std::clamp<qint64>(400'000 / std::max<qint64>(perTicket, 1), 4, 24));
     std::vector<WheelMask> wheel;
     while (cov.Uncovered() > 0) {
         WheelMask best = 0;
         qint64 bestGain = -1;
-        for (int c = 0; c < 24; ++c) {
+        for (int c = 0; c < candidates; ++c) {
             std::uniform_int_distribution<size_t> pick(0, size_t(cov.Uncovered() - 1));
             const WheelMask cand = TicketThrough(cov.UncoveredSubset(pick(rng)), p, rng);
             const qint64 g = cov.Gain(cand);
@@ -288,6 +292,8 @@ WheelSearchResult GenerateWheel(const WheelParams &p, double seconds, std::uint3
     std::vector<WheelMask> best = wheel;
 
     std::uniform_real_distribution<double> unit(0.0, 1.0);
+    // The clock is read every 256 steps, or every 16 where a step touches many subsets.
+    const qint64 checkEvery = perTicket > 2000 ? 15 : 255;
     qint64 lastReport = 0;
     bool stop = qint64(best.size()) <= bound;
     while (!stop && best.size() > 1) {
@@ -310,7 +316,7 @@ WheelSearchResult GenerateWheel(const WheelParams &p, double seconds, std::uint3
         qint64 steps = 0;
         std::vector<size_t> closest;
         while (cov.Uncovered() > 0) {
-            if ((++steps & 255) == 0) {
+            if ((++steps & checkEvery) == 0) {
                 const qint64 ms = elapsedMs();
                 if (ms >= budgetMs) {
                     stop = true;

@@ -181,7 +181,7 @@ TEST(RangeStatCli, ClicksApplyAtTheirPlaceOnTheCommandLine)
     const QString file = FixturePath(QStringLiteral("6x45.txt"));
     const QString set = QStringLiteral("--set");
     const CliResult reversed = RunCli({"--lang", "rus", set, "poleRangeStatSource=1 2, 3x4", set,
-                                       "btnRangeStatReverse=1", "--markov", "--steps", file, "rangestat"});
+                                       "btnRangeStatReverse=1", "--markov", "--show-steps", file, "rangestat"});
     EXPECT_EQ(reversed.exitCode, 0) << reversed.err.toStdString();
     RangeStatOptions o = Source(QStringLiteral(" 4 3 2 1 "), true);
     o.steps = true;

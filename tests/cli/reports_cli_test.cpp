@@ -4,6 +4,7 @@
 #include "common/arrays.h"
 #include "shell/drawsfile.h"
 #include "shell/reports.h"
+#include "tools/random_numbers.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -78,11 +79,15 @@ TEST(ReportCommands, EveryReportIsACommandWithTheWindowsDefaults)
                 values.SetInt(QStringLiteral("seNextTira"), draw);
                 values.Set(QStringLiteral("poleSharyEnable"), ResetAvailableNumbersText(l.N));
                 ApplyStartControlValues(l, values);
-                const AnalysisInput in{l, lang, draw, AllNumbers(l.N), values};
+                // Reports that draw random numbers get the same seeds (--seed 7: 7, 8, 9, ...);
+                // the others refuse --seed as an option they do not take, and run without it.
+                AnalysisInput in{l, lang, draw, AllNumbers(l.N), values};
+                in.reseed = SeedSequence(7);
                 int code = -1;
-                const QString out = CliOut({"--format", "text", "--lang", lang == Lang::Rus ? "rus" : "eng", "--draw",
-                                            QString::number(draw), kFile, QString::fromLatin1(def.name)},
-                                           &code);
+                QStringList args = {"--format", "text", "--lang", lang == Lang::Rus ? "rus" : "eng", "--draw",
+                                    QString::number(draw), kFile, QString::fromLatin1(def.name)};
+                QString out = CliOut(args + QStringList{"--seed", "7"}, &code);
+                if (code == 2) out = CliOut(args, &code);
                 EXPECT_EQ(code, 0);
                 EXPECT_EQ(out.toStdString(), def.fn(in).report.Text().toStdString());
             }

@@ -99,6 +99,27 @@ TEST_F(RestartTest, ValidFileGivesDerivedValuesAndMenus)
     EXPECT_TRUE(okno);
 }
 
+// MainBonusTable: made anew by every Restart, for the next draw of that moment.
+TEST_F(RestartTest, EveryRestartMakesANewBonusTableForTheNextDraw)
+{
+    WriteSetting("Language", "eng");
+    WriteSetting("Reopen01", MakeFile("7x49.txt", {"100 1 2 3 4 5 6 7", "101 8 9 10 11 12 13 14"}));
+    shell.Restart();
+    const std::shared_ptr<TBonusTable> first = shell.State().mainBonusTable;
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->Computed());
+    EXPECT_EQ(first->Next, 102);
+    EXPECT_EQ(first->Even.size(), 8u); // 0 .. K
+    first->SetNext(shell.State().lottery, 101);
+    WriteSetting("Reopen01", MakeFile("5x36.txt", {"7 1 2 3 4 5"}));
+    shell.Restart();
+    const std::shared_ptr<TBonusTable> second = shell.State().mainBonusTable;
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->Next, 8);
+    EXPECT_EQ(second->Even.size(), 6u);
+}
+
 TEST_F(RestartTest, LargeLotteryDisablesCombinations)
 {
     WriteSetting("Language", "eng");
