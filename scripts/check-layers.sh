@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Checks the direction of includes between the floors of src/: a file includes only its own
 # floor and the floors below it.
-#   common <- tables <- analyses <- forecast <- tools <- shell <- charts <- gui, cli <- app
+#   common <- tables <- analyses <- forecast <- tools <- shell <- picture, charts <- gui, cli <- app
 # Usage: check-layers.sh [SRC_DIR] (default: the src/ beside this script). Prints every wrong
 # include and exits 1 when there is one.
 set -uo pipefail
 src=${1:-"$(dirname "$0")/../src"}
-declare -A rank=([common]=0 [tables]=1 [analyses]=2 [forecast]=3 [tools]=4 [shell]=5 [charts]=6 [gui]=7 [cli]=7 [app]=8)
+declare -A rank=([common]=0 [tables]=1 [analyses]=2 [forecast]=3 [tools]=4 [shell]=5 [picture]=6 [charts]=6 [gui]=7 [cli]=7 [app]=8)
 bad=0
 for floor in "${!rank[@]}"; do
   [ -d "$src/$floor" ] || continue

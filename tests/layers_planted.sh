@@ -8,7 +8,7 @@ tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
 status=0
 for plant in "common/types.h:shell/panels.h" "tables/frequency.h:forecast/prognoz_engine.h" \
              "analyses/HotCold.cpp:forecast/combi_counters.h" "forecast/prognoz_engine.cpp:shell/settings.h" \
-             "cli/cli.cpp:gui/mainform.h"; do
+             "cli/cli.cpp:gui/mainform.h" "picture/drawsmap_paint.cpp:gui/mainform.h"; do
   file=${plant%%:*}; inc=${plant#*:}
   rm -rf "$tmp/src"; cp -r "$here/../src" "$tmp/src"
   printf '#include "%s"\n' "$inc" >>"$tmp/src/$file"

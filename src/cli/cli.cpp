@@ -14,6 +14,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 #include <cstdio>
 
 #ifdef Q_OS_WIN
@@ -313,6 +314,7 @@ int RunCli(const QStringList &arguments)
     QString drawText = parser.value(drawOpt);
     bool availableGiven = parser.isSet(availableOpt);
     QString availableInput = parser.value(availableOpt);
+    std::vector<std::pair<QString, QString>> setOrder; // --set and friendly options, in the order applied
     for (const QString &assignment : parser.values(setOpt)) {
         const qsizetype eq = assignment.indexOf(QLatin1Char('='));
         if (eq <= 0)
@@ -342,6 +344,7 @@ int RunCli(const QStringList &arguments)
             availableInput = value;
         } else {
             values.Set(name, value);
+            setOrder.push_back({name, value});
         }
     }
     // Friendly options that stand for a control.
@@ -351,6 +354,7 @@ int RunCli(const QStringList &arguments)
         const QString error = ValidateControlValue(QLatin1String(o.control), value);
         if (!error.isEmpty()) return UsageError(QStringLiteral("--%1 %2: %3.").arg(QLatin1String(o.name), value, error));
         values.Set(QLatin1String(o.control), value);
+        setOrder.push_back({QLatin1String(o.control), value});
     }
 
     qint64 drawValue = 0;
@@ -395,6 +399,17 @@ int RunCli(const QStringList &arguments)
         GetAvailableNumbers(availableGiven ? availableInput : ResetAvailableNumbersText(lottery.N), lottery.N);
     values.SetInt(QStringLiteral("seNextTira"), draw);
     values.Set(QStringLiteral("poleSharyEnable"), available.text);
+    // The change handlers of the controls set, in command-line order (friendly options last), as
+    // turning or typing into them one after another would run them: a handler's value stands
+    // unless the user sets that control later on the line.
+    for (size_t k = 0; k < setOrder.size(); ++k) {
+        values.Set(setOrder[k].first, setOrder[k].second);
+        for (const auto &[other, v] : ControlHandlerValues(setOrder[k].first, values, lottery)) {
+            const bool later = std::any_of(setOrder.begin() + qsizetype(k) + 1, setOrder.end(),
+                                           [&other](const auto &p) { return p.first == other; });
+            if (!later) values.Set(other, v);
+        }
+    }
     // The controls the window's start sequence derives from the lottery, unless given.
     ApplyStartControlValues(lottery, values);
 

@@ -5,6 +5,9 @@
 
 #include "analyses/ChetnieAndSleepy.h"
 #include "analyses/Difference.h"
+#include "analyses/DrawsMap.h"
+#include "analyses/Intervals.h"
+#include "analyses/Kadry.h"
 #include "analyses/FirstLastBall.h"
 #include "analyses/HotCold.h"
 #include "analyses/Karnauh.h"
@@ -18,6 +21,7 @@
 #include "forecast/filters_history.h"
 #include "forecast/prognoz_report.h"
 #include "forecast/prognoz_sources.h"
+#include "picture/drawsmap_paint.h"
 #include "shell/drawsfile.h"
 #include "shell/reports.h"
 #include "shell/firstlast_settings.h"
@@ -156,6 +160,25 @@ CommandOutcome ForecastCommand(const CliContext &c)
     return o;
 }
 
+// `drawsmap --output FILE.png`: the draws map the window shows for the next draw, painted
+// without a display and written as PNG. Prints nothing; a file that cannot be written is
+// reported with the system's error and exit status 1.
+CommandOutcome DrawsMapPictureCommand(const CliContext &c)
+{
+    const QString output = c.Option(QStringLiteral("output"));
+    if (output.isEmpty()) return CommandUsageError(QStringLiteral("drawsmap needs --output FILE.png."));
+    const DrawsMapGrid grid = BuildDrawsMapGrid(c.lottery.N);
+    const DrawsMapContent content =
+        ShowDrawsMap(c.lottery, grid, c.draw, c.values.Bool(QStringLiteral("checkTiraMapShowNext")));
+    QString error;
+    CommandOutcome o;
+    if (!SaveDrawsMapPng(DrawsMapImage(grid, content), output, &error)) {
+        o.messages << Tr(c.lang, "The picture was not saved: %1: %2", "Картинка не сохранена: %1: %2").arg(output, error);
+        o.exitCode = CliInvalidData;
+    }
+    return o;
+}
+
 // ---- export, calculator, martingale ---------------------------------------------------------
 
 // `export`: "New" and "Show" as `forecast` runs them, then the File menu's export of the table
@@ -276,6 +299,29 @@ std::vector<CommandDef> BuildCommands()
          .helpEng = "First (smallest) and last (largest) ball: history, frequency tables, optional Markov table.",
          .options = {{.name = "history", .valueName = "H", .helpEng = "History depth.", .control = "seFirstBallHistory"}},
          .report = FirstLastCommand},
+        // Intervals, frames and the draws map.
+        {.name = IntervalsCommand,
+         .helpEng = "Up to twelve intervals (editInterval01..12, range syntax): the wins of each in the next "
+                    "draw, their history, frequency and optional Markov table. --set seIntervalsSet=N loads "
+                    "stored set N into the edits, as the window does (later --set values of an edit win).",
+         .options = {{.name = "history", .valueName = "H", .helpEng = "History depth.", .control = "seIntervalsHistory"},
+                     {.name = "markov", .helpEng = "A Markov table per interval.", .control = "checkIntervalsMarkov"}},
+         .report = IntervalsCommand},
+        {.name = FramesCommand,
+         .helpEng = "Frames: the numbers whose frame (Width numbers x Height draws around them) holds at least "
+                    "Mass drawn cells (Frames+) and the rest (Frames-), with their Win.Total history and "
+                    "Markov tables.",
+         .options = {{.name = "history", .valueName = "D", .helpEng = "History depth.", .control = "seKadryHistory"},
+                     {.name = "height", .valueName = "H", .helpEng = "Frame height (draws).", .control = "seKadryHeight"},
+                     {.name = "width", .valueName = "W", .helpEng = "Frame width (numbers).", .control = "seKadryWidth"},
+                     {.name = "mass", .valueName = "M", .helpEng = "Least mass of Frames+.", .control = "seKadryMass"}},
+         .report = FramesCommand},
+        {.name = DrawsMapCommand,
+         .helpEng = "Writes the draws map the window shows (20 draws before the next draw and, with "
+                    "checkTiraMapShowNext, the 10 from it on) as a PNG picture. Needs no display.",
+         .panels = {"PanelTiraMap"},
+         .options = {{.name = "output", .valueName = "FILE.png", .helpEng = "The picture file to write."}},
+         .run = DrawsMapPictureCommand},
         {.name = "forecast",
          .helpEng = "The forecast: every combination of the available numbers that passes the switched-on "
                     "filters (PanelPrognoz), shown all or as an evenly spread random choice, with the win "

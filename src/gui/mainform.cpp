@@ -3,8 +3,10 @@
 
 #include "analyses/RangeStat.h"
 #include "common/arrays.h"
+#include "gui/drawsmap.h"
 #include "gui/exportcontroller.h"
 #include "gui/forecastcontroller.h"
+#include "gui/intervalscontroller.h"
 #include "gui/panelbuilder.h"
 #include "gui/prompts_gui.h"
 #include "gui/reportview.h"
@@ -174,6 +176,8 @@ MainForm::MainForm(Prompts *prompts, QWidget *parent)
     auto *forecast = new ForecastController(*this); // the forecast buttons; a child of the window
     new ExportController(*this, *forecast);         // File > Export
     new ToolsController(*this);                     // the calculator
+    new DrawsMapController(*this);                  // the draws map on PanelTiraMap
+    new IntervalsController(*this);                 // interval sets, frames' width steps
     WireControls();
     ApplyLanguage();
     // FormCreate: left 0, top 0, 340 x 600.

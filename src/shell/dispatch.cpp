@@ -29,7 +29,7 @@ const std::vector<MenuCommand> &MenuTable()
         {"menuFirstBall", 10, {kMain, kResult, "PanelFirstBall"}, "firstlast", SetsNextMax},
         {"menuKarnauh", 5, {kMain, "PanelKarnauh", kResult}, "karnauh"},
         {"menuSummaBalls", 11, {kMain, kResult, "PanelSummaBalls"}, "sum", SetsNextMax},
-        {"menuKadry", 20, {kMain, kResult, "PanelKadry"}, "kadry"},
+        {"menuKadry", 20, {kMain, kResult, "PanelKadry"}, "frames"},
         {"menuIntervals", 4, {kMain, kResult, "PanelIntervals"}, "intervals", SetsNextMax},
         {"menuRepeats", 8, {kMain, kResult, "PanelLastTira"}, "repeats", SetsNextMax},
         {"menuDifference", 13, {kMain, kResult, "PanelDifference"}, "differences", SetsNextMax},
@@ -99,7 +99,7 @@ const std::vector<ButtonCommand> &ButtonTable()
         {"btnKENOPrognozAuto", "PanelKENO", KeepMode, "keno-forecast"},
         {"btnKENORepeatsStatistic", "PanelKENO", KeepMode, "keno-repeats"},
         {"btnTrebleForecast", "PanelTreble", KeepMode, "keno-triplets"},
-        {"btnKadryShow", "PanelKadry", KeepMode, "kadry"},
+        {"btnKadryShow", "PanelKadry", KeepMode, "frames"},
         {"btnRangeStatClear", "PanelRangeStat", KeepMode, "RangeStatClear"},
         {"btnRangeStatReverse", "PanelRangeStat", KeepMode, "RangeStatReverse"},
         {"btnRangeStatRefresh", "PanelRangeStat", KeepMode, "rangestat"},
@@ -215,7 +215,7 @@ const std::vector<ModeReport> &ModeTable()
         {11, "sum"}, // 4.3
         {13, "differences"}, // 4.7
         {19, "sumforbets"}, // 4.3
-        {20, "kadry"},      // 4.10
+        {20, "frames"},     // 4.10
         // any other mode (0, 4, 18, 23, 24, 72, 75, 99): nothing
     };
     return table;

@@ -3,8 +3,11 @@
 
 #include "analyses/ChetnieAndSleepy.h"
 #include "analyses/Difference.h"
+#include "analyses/DrawsMap.h"
 #include "analyses/FirstLastBall.h"
 #include "analyses/HotCold.h"
+#include "analyses/Intervals.h"
+#include "analyses/Kadry.h"
 #include "analyses/Karnauh.h"
 #include "analyses/RangeStat.h"
 #include "analyses/Roots.h"
@@ -47,6 +50,9 @@ const std::vector<const PanelDef *> &AllPanelDefs()
         &KorniPanelDef(),     // analyses/Roots
         &CalculatorPanelDef(), // tools/Calculator
         &DogonPanelDef(),      // tools/Dogon
+        &IntervalsPanelDef(),  // analyses/Intervals
+        &KadryPanelDef(),      // analyses/Kadry
+        &TiraMapPanelDef(),    // analyses/DrawsMap (the option of the draws map)
     };
     return all;
 }

@@ -6,15 +6,18 @@
 #include "analyses/Karnauh.h"
 #include "analyses/FirstLastBall.h"
 #include "analyses/HotCold.h"
+#include "analyses/Intervals.h"
+#include "analyses/Kadry.h"
 #include "analyses/RangeStat.h"
 #include "analyses/Roots.h"
 #include "analyses/Slice.h"
-#include "analyses/Triplets.h"
 #include "analyses/SummaBallsTira.h"
+#include "analyses/Triplets.h"
 #include "common/arrays.h"
 #include "forecast/bonus_table.h"
 #include "forecast/filters_history.h"
 #include "shell/firstlast_settings.h"
+#include "shell/intervals_store.h"
 #include "shell/settings.h"
 #include "tools/random_numbers.h"
 #include "tools/random_pool.h"
@@ -82,6 +85,26 @@ AnalysisOutput TripletsOutput(const AnalysisInput &in)
     const TripletsOptions o = TripletsOptions::FromValues(in.controls);
     const iArray source = GetRandomNumbersOf(o.okno, false, true, true, in.lottery.N, in.available, in.reseed);
     return Kept(TripletTicketsReportTask(in.lottery, in.lang, in.draw, source, in.progress), true);
+}
+
+// Intervals: the report and the edits' compact texts to write back.
+AnalysisOutput IntervalsOutput(const AnalysisInput &in)
+{
+    std::array<QString, IntervalCount> texts;
+    AnalysisOutput out = IntervalsReport(in.lottery, in.lang, in.draw, IntervalsOptions::FromValues(in.controls), &texts);
+    for (int i = 1; i <= IntervalCount; ++i) out.rewrite.push_back({IntervalEditName(i), texts[size_t(i - 1)]});
+    return out;
+}
+
+// Frames: long with a deep history; the view keeps its end in sight.
+AnalysisOutput FramesOutput(const AnalysisInput &in)
+{
+    std::optional<Report> r = FramesReportTask(in.lottery, in.lang, in.draw, KadryOptions::FromValues(in.controls), in.progress);
+    AnalysisOutput out;
+    if (r) out.report = std::move(*r);
+    else out.keepView = true;
+    out.caretAtEnd = true;
+    return out;
 }
 } // namespace
 
@@ -173,6 +196,9 @@ const std::vector<ReportDef> &AllReports()
              out.messages = std::move(m.messages);
              return out;
          }},
+        // Intervals and frames.
+        {IntervalsCommand, -1, {"PanelIntervals"}, "Intervals", "Интервалы", IntervalsOutput},
+        {FramesCommand, KadryAnalysisMode, {"PanelKadry"}, "Frames", "Кадры", FramesOutput, true},
     };
     return all;
 }
@@ -194,11 +220,7 @@ std::vector<std::pair<QString, QString>> StartControlValues(const Lottery &lotte
     v.push_back({QStringLiteral("seKarnauhParsec"), QStringLiteral("2")});
     v.push_back({QStringLiteral("seKarnauhParsec"), QStringLiteral("1")});
     v.push_back({QStringLiteral("sePositionsNumber"), QStringLiteral("1")});
-    for (int i = 1; i <= 12; ++i) {
-        const QString n = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-        v.push_back({QStringLiteral("editInterval") + n,
-                     ReadSetting(QStringLiteral("Interval_") + n, QStringLiteral("Intervals\\Set00"))});
-    }
+    for (const auto &value : IntervalsSetControlValues(0)) v.push_back(value);
     return v;
 }
 
@@ -208,6 +230,7 @@ std::vector<std::pair<QString, QString>> ControlHandlerValues(const QString &con
     if (control == QLatin1String("seKarnauhParsec"))
         return {{QStringLiteral("seKarnauhOkno"),
                  QString::number(KarnauhOknoForParsec(values.Int(control), lottery.K, lottery.N))}};
+    if (control == QLatin1String("seIntervalsSet")) return IntervalsSetControlValues(values.Int(control));
     return {};
 }
 

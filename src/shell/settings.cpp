@@ -1,6 +1,8 @@
 // The settings store over QSettings.
 #include "shell/settings.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QSettings>
 #include <memory>
@@ -47,6 +49,8 @@ QString ReadSetting(const QString &name, const QString &subKey)
     const auto s = OpenStore();
     const QVariant v = s->value(KeyPath(name, subKey));
     if (!v.isValid()) return QString();
+    // An INI file edited by hand may hold a text with commas unquoted, which reads as a list.
+    if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QStringLiteral(", "));
     return v.toString();
 }
 
@@ -110,4 +114,29 @@ void UseSettingsFile(const QString &iniPath)
 QString SettingsLocation()
 {
     return OpenStore()->fileName();
+}
+
+// ---- checked writes ------------------------------------------------------------------------------
+
+QString WriteSettingsChecked(const QString &subKey, const QList<QPair<QString, QString>> &values)
+{
+    const auto s = OpenStore();
+    for (const auto &[name, value] : values) s->setValue(KeyPath(name, subKey), value);
+    s->sync();
+    if (s->status() == QSettings::NoError) return QString();
+    // QSettings says only "access error"; ask the file system what is wrong with the file.
+    const QString path = s->fileName();
+    const QFileInfo info(path);
+    QString reason;
+    if (info.isDir()) {
+        reason = QStringLiteral("Is a directory");
+    } else {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadWrite | QIODevice::Append)) reason = f.errorString();
+        else if (!QFileInfo(info.absolutePath()).isWritable()) reason = QStringLiteral("Permission denied");
+    }
+    if (reason.isEmpty())
+        reason = s->status() == QSettings::FormatError ? QStringLiteral("The file is not a valid settings file")
+                                                        : QStringLiteral("Access error");
+    return path + QStringLiteral(": ") + reason;
 }

@@ -4,6 +4,8 @@
 // configuration folder (QSettings IniFormat, UserScope, "Drawmancer/Drawmancer.ini"), which tests
 // redirect with QSettings::setPath or UseSettingsFile. Every call opens the store, does its one
 // read or write and closes it again.
+#include <QList>
+#include <QPair>
 #include <QString>
 
 // subKey: "" for the root, otherwise a path such as "Settings\FirstLastAuto" (backslashes or
@@ -26,3 +28,9 @@ int FirstLastAutoDefault(int n);
 void UseSettingsFile(const QString &iniPath);
 // Where the store lives now (a registry key or the INI file's path), for messages and help.
 QString SettingsLocation();
+
+// ---- checked writes
+// Writes several string values under one sub-key in one opening of the store and reports
+// whether they reached it: an empty text on success, otherwise the system's error text (for
+// an INI file, what the file system said about it). Nothing is half-reported as saved.
+QString WriteSettingsChecked(const QString &subKey, const QList<QPair<QString, QString>> &values);
