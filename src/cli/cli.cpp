@@ -324,7 +324,10 @@ int RunCli(const QStringList &arguments)
         if (IsEditButton(name)) {
             // A click at this point: later --set values see the rewritten edit.
             if (value.trimmed() == QLatin1String("1")) {
-                for (const auto &[edit, text] : ButtonEditValues(name, values)) values.Set(edit, text);
+                for (const auto &[edit, text] : ButtonEditValues(name, values)) {
+                    values.Set(edit, text);
+                    setOrder.push_back({edit, text}); // replayed in order below
+                }
                 continue;
             }
             if (value.trimmed() == QLatin1String("0")) continue;
