@@ -220,6 +220,30 @@ int main(int argc, char **argv)
     Set(QStringLiteral("seRNGRangeSize"), QStringLiteral("25"));
     Set(QStringLiteral("seRNGPoolSize"), QStringLiteral("9999"));
     Measure("random number generator 9999 x 25", [] { Click(QStringLiteral("btnRandomNumberGenerator")); });
+    // The research reports at their largest settings (slices: history 9999, size 20, max skip
+    // 100; triplets: history 9999).
+    Trigger(QStringLiteral("menuSlice"));
+    Maximise("PanelSlice");
+    Measure("Slice largest", [] { Click(QStringLiteral("btnSliceShow")); });
+    Measure("Slice TotalWin history largest", [] { Click(QStringLiteral("btnSliceTotalWinHistory")); });
+    Trigger(QStringLiteral("menuTriplets"));
+    Set(QStringLiteral("seTripletsHistory"), QStringLiteral("9999"));
+    Measure("Triplets statistics largest", [] { Click(QStringLiteral("btnTripletsWinHistory")); });
+    Trigger(QStringLiteral("menuKorni"));
+    Measure("Roots", [] { Click(QStringLiteral("btnKorniShow")); });
+    // Frames, Intervals (twelve intervals) and the draws map.
+    for (int i = 1; i <= 12; ++i)
+        Set(QStringLiteral("editInterval%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("%1 .. %2").arg(i * 3).arg(i * 3 + 9));
+    Measure("menuKadry default", [] { Trigger(QStringLiteral("menuKadry")); });
+    Measure("menuIntervals default", [] { Trigger(QStringLiteral("menuIntervals")); });
+    Maximise("PanelKadry");
+    Measure("menuKadry largest", [] { Trigger(QStringLiteral("menuKadry")); });
+    Maximise("PanelIntervals");
+    Measure("menuIntervals largest", [] { Trigger(QStringLiteral("menuIntervals")); });
+    Measure("menuTiraMap", [] { Trigger(QStringLiteral("menuTiraMap")); });
+    Measure("draws map, next draw - 1", [] {
+        if (auto *s = form->findChild<QSpinBox *>(QStringLiteral("seNextTira"))) s->setValue(s->value() - 1);
+    });
 
     if (forecast) {
         Trigger(QStringLiteral("menuPrognozCombi"));

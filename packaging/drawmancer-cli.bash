@@ -36,7 +36,7 @@ _drawmancer_cli()
         --lang) COMPREPLY=($(compgen -W 'eng rus' -- "$cur")); return ;;
         --format) COMPREPLY=($(compgen -W 'text ansi html json' -- "$cur")); return ;;
         --to) COMPREPLY=($(compgen -W 'xlsx odt csv text' -- "$cur")); return ;;
-        --draw|--seed|--history|--okno|--parsec) return ;;
+        --draw|--seed|--history|--okno|--parsec|--size|--max-skip) return ;;
         --output|--source) _drawmancer_cli_files; return ;;
         --set)
             local controls

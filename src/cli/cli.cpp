@@ -108,6 +108,12 @@ QStringList ControlHelpLines(const PanelDef &panel)
         }
         const ControlDef *before = label;
         label = nullptr;
+        if (c.kind == CtlKind::Button && IsEditButton(QLatin1String(c.name))) {
+            // A button that rewrites an edit is clicked by --set NAME=1 at its place on the line.
+            lines << QStringLiteral("      ") + QString::fromLatin1(c.name).leftJustified(28) +
+                         QStringLiteral(" 1 clicks it at that point of the command line. ") + QString::fromUtf8(c.eng);
+            continue;
+        }
         if (!IsOptionControl(c.kind)) continue;
         QString values;
         switch (c.kind) {
@@ -325,6 +331,18 @@ int RunCli(const QStringList &arguments)
             return UsageError(QStringLiteral("--set takes CONTROL=VALUE, not \"%1\".").arg(assignment));
         const QString name = assignment.left(eq).trimmed();
         const QString value = assignment.mid(eq + 1);
+        if (IsEditButton(name)) {
+            // A click at this point: later --set values see the rewritten edit.
+            if (value.trimmed() == QLatin1String("1")) {
+                ControlValues sofar; // the values set before this click
+                for (const auto &[n, v] : setOrder) sofar.Set(n, v);
+                for (const auto &[edit, text] : ButtonEditValues(name, sofar))
+                    setOrder.push_back({edit, text}); // replayed in order below
+                continue;
+            }
+            if (value.trimmed() == QLatin1String("0")) continue;
+            return UsageError(QStringLiteral("--set %1: %2 is a button: 1 clicks it, not \"%3\".").arg(assignment, name, value));
+        }
         if (const ControlDef *def = FindControlDef(name); def && def->kind == CtlKind::Button) {
             if (!IsClickableButton(name))
                 return UsageError(QStringLiteral("--set %1: %2 cannot be clicked from the command line.").arg(assignment, name));

@@ -16,6 +16,10 @@
 #include "analyses/Keno.h"
 #include "analyses/Repeats.h"
 #include "analyses/Skips.h"
+#include "analyses/RangeStat.h"
+#include "analyses/Roots.h"
+#include "analyses/Slice.h"
+#include "analyses/Triplets.h"
 #include "analyses/SummaBallsTira.h"
 #include "common/arrays.h"
 #include "forecast/bonus_table.h"
@@ -433,10 +437,59 @@ std::vector<CommandDef> BuildCommands()
          .options = {seedOption},
          .report = Even5x36Command},
     };
+    // Research reports. The range edits are set with --set (poleRangeStatSource="5 12 3 7"); the
+    // X and Reverse buttons are clicked with --set BUTTON=1 at their place on the command line.
+    const std::vector<CommandDef> researchRows = {
+        {.name = RangeStatCommand,
+         .helpEng = "The range statistic of the series in poleRangeStatSource (newest value first): its frequency "
+                    "table and, with --markov, its Markov table.",
+         .options = {{.name = "sort", .helpEng = "Frequency table by count.", .control = "checkRangeStatSort"},
+                     {.name = "series", .helpEng = "Series strings.", .control = "checkRangeStatSeries"},
+                     {.name = "show-steps", .helpEng = "Steps.", .control = "checkRangeStatSteps"},
+                     {.name = "sort-steps", .helpEng = "Gaps after the first step sorted.",
+                      .control = "checkRangeStatStepsSort"},
+                     {.name = "markov", .helpEng = "Adds the Markov table.", .control = "checkRangeStatMarkov"}},
+         .report = RangeStatCommand},
+        {.name = RangesMarkovCommand,
+         .helpEng = "The Markov table of two ranges paired element by element (poleMarkovRange1, poleMarkovRange2).",
+         .report = RangesMarkovCommand},
+        {.name = SliceCommand,
+         .helpEng = "Slices (Russian texts): every active block of S consecutive numbers on the circle with its win at "
+                    "the next draw, its win history and their frequency and Markov tables.",
+         .options = {{.name = "history", .valueName = "H", .helpEng = "History depth (1..9999).", .control = "seSliceHistory"},
+                     {.name = "size", .valueName = "S", .helpEng = "Slice size (3..20).", .control = "seSliceSize"},
+                     {.name = "max-skip", .valueName = "M", .helpEng = "A slice is active when none of its numbers "
+                      "was last drawn more than M draws ago (0..100; 0: every slice).", .control = "seSliceMaxSkip"}},
+         .report = SliceCommand},
+        {.name = SliceHistoryCommand,
+         .helpEng = "Slices: the TotalWin history, per past draw the sorted wins of the active slices.",
+         .options = {{.name = "history", .valueName = "H", .helpEng = "History depth (1..9999).", .control = "seSliceHistory"},
+                     {.name = "size", .valueName = "S", .helpEng = "Slice size (3..20).", .control = "seSliceSize"},
+                     {.name = "max-skip", .valueName = "M", .helpEng = "Largest skip of an active slice's numbers (0..100).",
+                      .control = "seSliceMaxSkip"}},
+         .report = SliceHistoryCommand},
+        {.name = TripletsCommand,
+         .helpEng = "Triplets (Russian texts): a random source of Okno available numbers, every ticket of K of its "
+                    "numbers and the compact triplets of neighbours in it. More than 1.000.000 tickets are refused.",
+         .options = {{.name = "okno", .valueName = "W", .helpEng = "Size of the random source (1..9999).",
+                      .control = "seTripletsOkno"},
+                     seedOption},
+         .report = TripletsCommand},
+        {.name = TripletsHistoryCommand,
+         .helpEng = "Triplets: frequency tables of the distances and skips of the compact triplets drawn before "
+                    "the next draw (Russian texts).",
+         .options = {{.name = "history", .valueName = "H", .helpEng = "Draws (1..9999).", .control = "seTripletsHistory"}},
+         .report = TripletsHistoryCommand},
+        {.name = RootsCommand,
+         .helpEng = "Roots: the twenty draws before the next draw with their numbers and, per number, how many of its "
+                    "neighbourhood x-1, x, x+1 the draw before held.",
+         .report = RootsCommand},
+    };
     std::vector<CommandDef> all = rows;
     all.insert(all.end(), toolRows.begin(), toolRows.end());
     // The neural network and past matches (network_commands.cpp).
     for (const CommandDef &c : NetworkCommands()) all.push_back(c);
+    all.insert(all.end(), researchRows.begin(), researchRows.end());
     // A report's command reads the panels of its report.
     for (CommandDef &c : all)
         if (*c.report && c.panels.empty())

@@ -2,6 +2,7 @@
 #include "gui/manualaction.h"
 #include "gui/mainform.h"
 
+#include "analyses/RangeStat.h"
 #include "common/arrays.h"
 #include "gui/drawsmap.h"
 #include "gui/exportcontroller.h"
@@ -465,6 +466,19 @@ void MainForm::RegisterShellActions()
         for (const auto &[name, value] : ControlHandlerValues(QStringLiteral("btnSkipsParsec"), CurrentValues(), State().lottery))
             if (QWidget *w = Control(name)) SetWidgetValueText(w, value);
     });
+    // The range tools' edits take long pasted ranges; their "X" and "Reverse" rewrite them, as
+    // --set BUTTON=1 does.
+    for (const RangeEditButton &b : RangeEditButtons())
+        if (auto *e = qobject_cast<QLineEdit *>(Control(QLatin1String(b.edit)))) {
+            e->setMaxLength(RangeEditMaxLength);
+            e->setMinimumWidth(480);
+        }
+    for (const ButtonCommand &b : ButtonTable())
+        if (IsEditButton(QLatin1String(b.button)))
+            RegisterAction(QLatin1String(b.runs), [this, button = QString::fromLatin1(b.button)] {
+                for (const auto &[name, text] : ButtonEditValues(button, CurrentValues()))
+                    if (QWidget *w = Control(name)) SetWidgetValueText(w, text);
+            });
 }
 
 // ---- start, restart, language ----------------------------------------------------------------

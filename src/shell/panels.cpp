@@ -12,6 +12,10 @@
 #include "analyses/Keno.h"
 #include "analyses/Repeats.h"
 #include "analyses/Skips.h"
+#include "analyses/RangeStat.h"
+#include "analyses/Roots.h"
+#include "analyses/Slice.h"
+#include "analyses/Triplets.h"
 #include "analyses/SummaBallsTira.h"
 #include "forecast/filters_history.h"
 #include "forecast/past_matches.h"
@@ -47,6 +51,12 @@ const std::vector<const PanelDef *> &AllPanelDefs()
         &FiltersHistoryPanelDef(),        // forecast/filters_history
         &RandomNumberGeneratorPanelDef(), // tools/random_pool
         &Even5x36PanelDef(),              // tools/random_pool
+        // Research reports.
+        &RangeStatPanelDef(), // analyses/RangeStat
+        &MarkovPanelDef(),    // analyses/RangeStat
+        &SlicePanelDef(),     // analyses/Slice
+        &TripletsPanelDef(),  // analyses/Triplets
+        &KorniPanelDef(),     // analyses/Roots
         &CalculatorPanelDef(), // tools/Calculator
         &DogonPanelDef(),      // tools/Dogon
         &IntervalsPanelDef(),  // analyses/Intervals

@@ -13,12 +13,18 @@
 #include "analyses/Skips.h"
 #include "analyses/SummaBallsTira.h"
 #include "forecast/past_matches.h"
+#include "analyses/RangeStat.h"
+#include "analyses/Roots.h"
+#include "analyses/Slice.h"
+#include "analyses/SummaBallsTira.h"
+#include "analyses/Triplets.h"
 #include "common/arrays.h"
 #include "forecast/bonus_table.h"
 #include "forecast/filters_history.h"
 #include "shell/firstlast_settings.h"
 #include "shell/intervals_store.h"
 #include "shell/settings.h"
+#include "tools/random_numbers.h"
 #include "tools/random_pool.h"
 #include "tools/Dogon.h"
 
@@ -56,6 +62,53 @@ AnalysisOutput RandomGeneratorOutput(const AnalysisInput &in)
     AnalysisOutput out;
     if (r) out.report = std::move(*r);
     else out.keepView = true;
+    return out;
+}
+
+// ---- research reports
+// A long report: its result, or the view kept when it was cancelled.
+AnalysisOutput Kept(std::optional<Report> r, bool caretAtEnd = false)
+{
+    AnalysisOutput out;
+    if (r) out.report = std::move(*r);
+    else out.keepView = true;
+    out.caretAtEnd = caretAtEnd;
+    return out;
+}
+
+// These reports leave the caret at the end of the view.
+AnalysisOutput AtEnd(Report r)
+{
+    AnalysisOutput out(std::move(r));
+    out.caretAtEnd = true;
+    return out;
+}
+
+// The ticket report draws its source from the available numbers (one reseed per run).
+AnalysisOutput TripletsOutput(const AnalysisInput &in)
+{
+    const TripletsOptions o = TripletsOptions::FromValues(in.controls);
+    const iArray source = GetRandomNumbersOf(o.okno, false, true, true, in.lottery.N, in.available, in.reseed);
+    return Kept(TripletTicketsReportTask(in.lottery, in.lang, in.draw, source, in.progress), true);
+}
+
+// Intervals: the report and the edits' compact texts to write back.
+AnalysisOutput IntervalsOutput(const AnalysisInput &in)
+{
+    std::array<QString, IntervalCount> texts;
+    AnalysisOutput out = IntervalsReport(in.lottery, in.lang, in.draw, IntervalsOptions::FromValues(in.controls), &texts);
+    for (int i = 1; i <= IntervalCount; ++i) out.rewrite.push_back({IntervalEditName(i), texts[size_t(i - 1)]});
+    return out;
+}
+
+// Frames: long with a deep history; the view keeps its end in sight.
+AnalysisOutput FramesOutput(const AnalysisInput &in)
+{
+    std::optional<Report> r = FramesReportTask(in.lottery, in.lang, in.draw, KadryOptions::FromValues(in.controls), in.progress);
+    AnalysisOutput out;
+    if (r) out.report = std::move(*r);
+    else out.keepView = true;
+    out.caretAtEnd = true;
     return out;
 }
 
@@ -217,6 +270,33 @@ const std::vector<ReportDef> &AllReports()
          [](const AnalysisInput &in) -> AnalysisOutput {
              return Even5x36Report(in.lottery, in.draw, in.available, Even5x36Options::FromValues(in.controls));
          }},
+        // Research reports: range statistic, Markov chains for ranges, slices, triplets, roots.
+        {RangeStatCommand, -1, {"PanelRangeStat"}, "Range statistic", "Статистика ряда",
+         [](const AnalysisInput &in) { return AtEnd(RangeStatReport(in.lang, RangeStatOptions::FromValues(in.controls))); }},
+        {RangesMarkovCommand, -1, {"PanelMarkov"}, "Markov Chains of two ranges", "Цепи Маркова двух рядов",
+         [](const AnalysisInput &in) {
+             return AtEnd(RangesMarkovReport(in.lang, RangesMarkovOptions::FromValues(in.controls)));
+         }},
+        {SliceCommand, -1, {"PanelSlice"}, "Slices", "Срезы",
+         [](const AnalysisInput &in) {
+             return Kept(SliceReportTask(in.lottery, in.lang, in.draw, SliceOptions::FromValues(in.controls), in.progress));
+         },
+         true},
+        {SliceHistoryCommand, -1, {"PanelSlice"}, "Slices: TotalWin history", "Срезы: история TotalWin",
+         [](const AnalysisInput &in) {
+             return Kept(SliceHistoryReportTask(in.lottery, in.draw, SliceOptions::FromValues(in.controls), in.progress));
+         },
+         true},
+        {TripletsCommand, -1, {"PanelTriplets"}, "Triplets: tickets", "Триплеты: тикеты", TripletsOutput, true},
+        {TripletsHistoryCommand, -1, {"PanelTriplets"}, "Triplets: statistics", "Триплеты: статистика",
+         [](const AnalysisInput &in) {
+             return Kept(TripletStatisticsReportTask(in.lottery, in.lang, in.draw,
+                                                     TripletsOptions::FromValues(in.controls), in.progress),
+                         true);
+         },
+         true},
+        {RootsCommand, -1, {"PanelKorni"}, "Roots", "Корни",
+         [](const AnalysisInput &in) -> AnalysisOutput { return RootsReport(in.lottery, in.lang, in.draw); }},
         // The martingale table (btnDogonStart); the command line calls it `martingale`.
         {DogonCommand, -1, {"PanelDogon"}, "Martingale strategy", "Догон",
          [](const AnalysisInput &in) -> AnalysisOutput {
@@ -294,6 +374,20 @@ void ApplyStartControlValues(const Lottery &lottery, ControlValues &values)
     // The user's own settings come after it: their handlers run as a turn of the control would.
     for (auto it = given.All().constBegin(); it != given.All().constEnd(); ++it)
         for (const auto &[other, v] : ControlHandlerValues(it.key(), values, lottery)) set(other, v);
+}
+
+// ---- buttons that only rewrite edits -------------------------------------------------------------
+
+std::vector<std::pair<QString, QString>> ButtonEditValues(const QString &button, const ControlValues &values)
+{
+    return RangeEditButtonValues(button, values);
+}
+
+bool IsEditButton(const QString &button)
+{
+    for (const RangeEditButton &b : RangeEditButtons())
+        if (button == QLatin1String(b.button)) return true;
+    return false;
 }
 
 QString StartValueRule(const QString &control)

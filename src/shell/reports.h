@@ -94,6 +94,13 @@ bool IsClickableButton(const QString &button);
 // without a window sets the window, as turning the spin does).
 void ApplyStartControlValues(const Lottery &lottery, ControlValues &values);
 
+// The buttons that only rewrite edits of their panel (the range tools' "X" and "Reverse"): what
+// a click of `button` writes, given the current values; empty for any other button. The window's
+// handler and drawmancer-cli's `--set BUTTON=1` (a click at that point of the command line) both
+// use it.
+std::vector<std::pair<QString, QString>> ButtonEditValues(const QString &button, const ControlValues &values);
+bool IsEditButton(const QString &button);
+
 // How the start sequence derives a control's value from the lottery, for help texts
 // ("Round(10N/K)"); empty for a control that keeps its described default.
 QString StartValueRule(const QString &control);
