@@ -112,26 +112,6 @@ AnalysisOutput FramesOutput(const AnalysisInput &in)
     return out;
 }
 
-// Intervals: the report and the edits' compact texts to write back.
-AnalysisOutput IntervalsOutput(const AnalysisInput &in)
-{
-    std::array<QString, IntervalCount> texts;
-    AnalysisOutput out = IntervalsReport(in.lottery, in.lang, in.draw, IntervalsOptions::FromValues(in.controls), &texts);
-    for (int i = 1; i <= IntervalCount; ++i) out.rewrite.push_back({IntervalEditName(i), texts[size_t(i - 1)]});
-    return out;
-}
-
-// Frames: long with a deep history; the view keeps its end in sight.
-AnalysisOutput FramesOutput(const AnalysisInput &in)
-{
-    std::optional<Report> r = FramesReportTask(in.lottery, in.lang, in.draw, KadryOptions::FromValues(in.controls), in.progress);
-    AnalysisOutput out;
-    if (r) out.report = std::move(*r);
-    else out.keepView = true;
-    out.caretAtEnd = true;
-    return out;
-}
-
 // ---- repeats, skips and the KENO researches
 AnalysisOutput SkipsOutput(const AnalysisInput &in)
 {
